@@ -1,0 +1,46 @@
+// Win32 services that the engine and the game call, met on Linux (see platform/unix/win32.cpp).
+//
+// Contract:
+// - MessageBoxA never blocks: it writes "caption: text" to standard error, tells the observer
+//   (tests) and returns IDOK. It writes nothing to any log; callers log as they need.
+// - GetTickCount: milliseconds of CLOCK_MONOTONIC as u32 (wraps after 49.7 days).
+// - QueryPerformanceCounter/Frequency: nanoseconds of CLOCK_MONOTONIC, frequency 10^9.
+//   Both return false only when a test clock says so.
+// - DeleteFileA: unlink; false when nothing was deleted.
+// - Win32_RegularFileSize: size of a regular file (directories and devices fail).
+#pragma once
+
+#include <cstdint>
+
+#include "DaxExport.h"
+
+typedef void* HWND;
+
+// MessageBox type flags and results used by the system.
+enum : unsigned int {
+  MB_OK = 0x00000000u,
+  MB_YESNO = 0x00000004u,
+  MB_ICONQUESTION = 0x00000020u,
+  MB_ICONEXCLAMATION = 0x00000030u,
+  MB_ICONINFORMATION = 0x00000040u,
+};
+enum : int { IDOK = 1, IDYES = 6, IDNO = 7 };
+
+DAX_API int MessageBoxA(HWND owner, const char* text, const char* caption, unsigned int type);
+DAX_API uint32_t GetTickCount();
+DAX_API bool QueryPerformanceCounter(int64_t* count);
+DAX_API bool QueryPerformanceFrequency(int64_t* frequency);
+DAX_API bool DeleteFileA(const char* path);
+DAX_API bool Win32_RegularFileSize(const char* path, uint64_t* size);
+
+// Test seams.
+typedef void (*MessageBoxObserver)(HWND owner, const char* text, const char* caption, unsigned int type);
+DAX_API void Win32_SetMessageBoxObserver(MessageBoxObserver observer);
+
+struct Win32Clock {
+  uint32_t (*tickCount)();
+  bool (*counter)(int64_t* count);
+  bool (*frequency)(int64_t* frequency);
+};
+// A null clock (or a null member) restores the system clock.
+DAX_API void Win32_SetClock(const Win32Clock* clock);
