@@ -11,6 +11,7 @@
 #include "DaxMath.h"
 #include "DaxPackMan.h"
 #include "DaxTexMan.h"
+#include "DaxText.h"
 #include "DaxTimer.h"
 #include "DaxVector.h"
 #include "DaxVideo.h"
