@@ -36,6 +36,8 @@ class GenSink {
   virtual void AddImage(GenPack pack, const std::string& name, const GenImage& image, bool alpha = true) = 0;
   virtual void AddSound(GenPack pack, const std::string& name, const GenSound& sound) = 0;
   virtual void AddBytes(GenPack pack, const std::string& name, const std::string& bytes) = 0;
+  // An extra picture for the review contact sheet only (never packed).
+  virtual void AddPreview(const std::string& title, const GenImage& image) = 0;
 };
 
 // Deterministic noise and random numbers for the art (never the C library's generator).
