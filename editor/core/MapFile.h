@@ -1,0 +1,32 @@
+// Saving and loading the editor's map as a ".map" file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Block sizes of the file.
+const size_t kMapTilesBlockBytes = 36864;
+const size_t kMapRegionsBlockBytes = 4096;
+const size_t kMapMinimapBytes = 3072;
+// Size of a map without objects; every object adds 36 bytes.
+const size_t kEmptyMapFileBytes = 44044;
+
+// The Save map command: asks for a name, appends ".map" when missing and writes the map.
+void SaveMapFile();
+// The Load map command: asks for a file and loads it; false when the dialog was cancelled.
+bool OpenMapFile();
+
+// Reads a map file into the document. A missing, short or damaged file (or no path)
+// leaves the document as it was and tells the user.
+void LoadMapFile(const char* path);
+// Writes the document to path through a temporary file; a failure leaves any old file
+// intact and tells the user.
+bool WriteMapFile(const char* path);
+
+// The file's bytes for the current document.
+std::vector<unsigned char> MapFileBytes();
+// The chosen name with ".map" appended unless it already ends in ".map" (case-sensitive).
+std::string MapFileNameWithEnding(const char* name);
+// The minimap colour of a tile type.
+void MinimapColour(uint32_t type, unsigned char rgb[3]);

@@ -1,0 +1,133 @@
+// The map file's records, shared by the game and the editor, with their little-endian byte forms.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "DaxVector.h"
+
+// One tile as the file stores it: the atlas cell and its four corners' texture coordinates
+// (top-left, top-right, bottom-left, bottom-right).
+struct CMapTile {
+  uint32_t type;
+  CVector2 tex[4];
+};
+
+// One placed object; the same fields in memory and in the file.
+struct CMapObject {
+  uint8_t destroyed;
+  uint8_t padding[3];  // written as 0, ignored when read
+  uint32_t type;
+  CVector2 texTopLeft;
+  CVector2 texBottomRight;
+  CVector2 pos;
+  float health;
+};
+
+// One region slot; links[0] == kRegionFree marks the whole slot as free.
+struct CRegion {
+  CVector2 topLeft;
+  CVector2 bottomRight;
+  int32_t links[4];
+};
+
+const int32_t kRegionFree = -2;
+const int32_t kNoLink = -1;
+
+const size_t kMapTileBytes = 36;
+const size_t kMapObjectBytes = 36;
+const size_t kRegionBytes = 32;
+
+static_assert(sizeof(CVector2) == 8, "a vector is two floats");
+static_assert(sizeof(CMapTile) == kMapTileBytes, "tile record");
+static_assert(offsetof(CMapTile, type) == 0 && offsetof(CMapTile, tex) == 4, "tile fields");
+static_assert(sizeof(CMapObject) == kMapObjectBytes, "object record");
+static_assert(offsetof(CMapObject, destroyed) == 0 && offsetof(CMapObject, type) == 4 &&
+                  offsetof(CMapObject, texTopLeft) == 8 && offsetof(CMapObject, texBottomRight) == 16 &&
+                  offsetof(CMapObject, pos) == 24 && offsetof(CMapObject, health) == 32,
+              "object fields");
+static_assert(sizeof(CRegion) == kRegionBytes, "region record");
+static_assert(offsetof(CRegion, topLeft) == 0 && offsetof(CRegion, bottomRight) == 8 &&
+                  offsetof(CRegion, links) == 16,
+              "region fields");
+
+// Byte forms, field by field and little-endian whatever the host; padding is written as 0.
+inline void PutMapU32(unsigned char* out, uint32_t value) {
+  out[0] = static_cast<unsigned char>(value);
+  out[1] = static_cast<unsigned char>(value >> 8);
+  out[2] = static_cast<unsigned char>(value >> 16);
+  out[3] = static_cast<unsigned char>(value >> 24);
+}
+
+inline uint32_t GetMapU32(const unsigned char* in) {
+  return uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
+}
+
+inline void PutMapF32(unsigned char* out, float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  PutMapU32(out, bits);
+}
+
+inline float GetMapF32(const unsigned char* in) {
+  uint32_t bits = GetMapU32(in);
+  float value;
+  std::memcpy(&value, &bits, 4);
+  return value;
+}
+
+inline void PutMapVector(unsigned char* out, const CVector2& v) {
+  PutMapF32(out, v.x);
+  PutMapF32(out + 4, v.y);
+}
+
+inline CVector2 GetMapVector(const unsigned char* in) { return CVector2(GetMapF32(in), GetMapF32(in + 4)); }
+
+inline void PutMapTile(unsigned char* out, const CMapTile& tile) {
+  PutMapU32(out, tile.type);
+  for (int i = 0; i < 4; ++i) PutMapVector(out + 4 + 8 * i, tile.tex[i]);
+}
+
+inline CMapTile GetMapTile(const unsigned char* in) {
+  CMapTile tile;
+  tile.type = GetMapU32(in);
+  for (int i = 0; i < 4; ++i) tile.tex[i] = GetMapVector(in + 4 + 8 * i);
+  return tile;
+}
+
+inline void PutMapObject(unsigned char* out, const CMapObject& object) {
+  out[0] = object.destroyed;
+  out[1] = out[2] = out[3] = 0;
+  PutMapU32(out + 4, object.type);
+  PutMapVector(out + 8, object.texTopLeft);
+  PutMapVector(out + 16, object.texBottomRight);
+  PutMapVector(out + 24, object.pos);
+  PutMapF32(out + 32, object.health);
+}
+
+inline CMapObject GetMapObject(const unsigned char* in) {
+  CMapObject object;
+  object.destroyed = in[0];
+  object.padding[0] = object.padding[1] = object.padding[2] = 0;
+  object.type = GetMapU32(in + 4);
+  object.texTopLeft = GetMapVector(in + 8);
+  object.texBottomRight = GetMapVector(in + 16);
+  object.pos = GetMapVector(in + 24);
+  object.health = GetMapF32(in + 32);
+  return object;
+}
+
+inline void PutRegion(unsigned char* out, const CRegion& region) {
+  PutMapVector(out, region.topLeft);
+  PutMapVector(out + 8, region.bottomRight);
+  for (int i = 0; i < 4; ++i) PutMapU32(out + 16 + 4 * i, static_cast<uint32_t>(region.links[i]));
+}
+
+inline CRegion GetRegion(const unsigned char* in) {
+  CRegion region;
+  region.topLeft = GetMapVector(in);
+  region.bottomRight = GetMapVector(in + 8);
+  for (int i = 0; i < 4; ++i) region.links[i] = static_cast<int32_t>(GetMapU32(in + 16 + 4 * i));
+  return region;
+}
