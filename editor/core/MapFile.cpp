@@ -48,8 +48,11 @@ struct MapContents {
   CRegion regions[kMapRegions];
 };
 
-// Reads a file's bytes; false when it cannot be opened or read.
+// Reads a regular file's bytes (a device or a pipe could feed bytes without end);
+// false when it cannot be opened or read.
 bool ReadWholeFile(const char* path, std::vector<unsigned char>* bytes) {
+  uint64_t size = 0;
+  if (!Win32_RegularFileSize(path, &size)) return false;
   std::FILE* file = std::fopen(path, "rb");
   if (!file) return false;
   unsigned char chunk[65536];
@@ -60,27 +63,23 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>* bytes) {
   return ok;
 }
 
-// Walks the file's bytes; every take is bounded by what is left.
-struct MapReader {
-  const std::vector<unsigned char>& bytes;
-  size_t at;
+// Takes the next count bytes of the file; null when fewer are left.
+const unsigned char* TakeBytes(const std::vector<unsigned char>& bytes, size_t* at, size_t count) {
+  if (count > bytes.size() - *at) return nullptr;
+  const unsigned char* block = bytes.data() + *at;
+  *at += count;
+  return block;
+}
 
-  size_t Left() const { return bytes.size() - at; }
-  const unsigned char* Take(size_t count) {
-    if (count > Left()) return nullptr;
-    const unsigned char* block = bytes.data() + at;
-    at += count;
-    return block;
-  }
-};
-
-// Reads one object list: its count, then as many records as the bytes left can hold.
-bool ReadObjects(MapReader* reader, std::vector<CMapObject>* objects, uint32_t* count) {
-  const unsigned char* countBytes = reader->Take(4);
+// Reads one object list: its count, then its records, which the bytes left must hold.
+bool ReadObjects(const std::vector<unsigned char>& bytes, size_t* at, std::vector<CMapObject>* objects,
+                 uint32_t* count) {
+  const unsigned char* countBytes = TakeBytes(bytes, at, 4);
   if (!countBytes) return false;
   *count = GetMapU32(countBytes);
-  if (*count > reader->Left() / kMapObjectBytes) return false;
-  const unsigned char* records = reader->Take(size_t(*count) * kMapObjectBytes);
+  if (*count > (bytes.size() - *at) / kMapObjectBytes) return false;
+  const unsigned char* records = TakeBytes(bytes, at, size_t(*count) * kMapObjectBytes);
+  if (!records) return false;
   objects->reserve(*count);
   for (uint32_t i = 0; i < *count; ++i) objects->push_back(GetMapObject(records + i * kMapObjectBytes));
   return true;
@@ -96,10 +95,10 @@ void CheckLinks(CRegion* region) {
 // Reads and checks the whole file in the order the log tells it; false when the data ends early.
 bool ParseMapFile(const std::vector<unsigned char>& bytes, const char* path, MapContents* map) {
   CDaxLog& log = g_engine.gameLog;
-  MapReader reader{bytes, 0};
+  size_t at = 0;
   for (CRegion& region : map->regions) FreeRegionSlot(&region);
 
-  const unsigned char* tiles = reader.Take(kMapTilesBlockBytes);
+  const unsigned char* tiles = TakeBytes(bytes, &at, kMapTilesBlockBytes);
   if (!tiles) return false;
   for (int i = 0; i < kMapTiles; ++i) {
     const CMapTile stored = GetMapTile(tiles + i * kMapTileBytes);
@@ -112,17 +111,17 @@ bool ParseMapFile(const std::vector<unsigned char>& bytes, const char* path, Map
   log << "\nClearing objects..." << path;
   uint32_t count128 = 0, count64 = 0, count32 = 0;
   log << "\nLoading objects 128..." << path;
-  if (!ReadObjects(&reader, &map->objects[0], &count128)) return false;
+  if (!ReadObjects(bytes, &at, &map->objects[0], &count128)) return false;
   log << "\nLoading objets 64..." << path;
-  if (!ReadObjects(&reader, &map->objects[1], &count64)) return false;
+  if (!ReadObjects(bytes, &at, &map->objects[1], &count64)) return false;
   log << "\nLoading objets 32..." << path;
-  if (!ReadObjects(&reader, &map->objects[2], &count32)) return false;
+  if (!ReadObjects(bytes, &at, &map->objects[2], &count32)) return false;
   log << "\ndone!" << path;
   log << "\nRead number of Objects 128: " << count128 << "!\n";
   log << "Read number of Objects  64: " << count64 << "!\n";
   log << "Read number of Objects  32: " << count32 << "!\n";
 
-  const unsigned char* regions = reader.Take(kMapRegionsBlockBytes);
+  const unsigned char* regions = TakeBytes(bytes, &at, kMapRegionsBlockBytes);
   if (!regions) return false;
   for (int i = 0; i < kMapRegions; ++i) {
     map->regions[i] = GetRegion(regions + i * kRegionBytes);

@@ -412,7 +412,7 @@ TEST_F(MapFileTest, DamagedFilesLoadNothing) {
   ExpectCornersFromIndex();
   ExpectViewStateKept();
 
-  // No file, a folder, and no path at all.
+  // No file, a folder, a device without end, and no path at all.
   mkdir("folder.map", 0755);
   const struct {
     const char* path;
@@ -424,6 +424,8 @@ TEST_F(MapFileTest, DamagedFilesLoadNothing) {
        "\nLoading a map...\nPath given...\nnothing.map\nCould not open the map file nothing.map\n"},
       {"folder.map", "The map file could not be opened!", "Error",
        "\nLoading a map...\nPath given...\nfolder.map\nCould not open the map file folder.map\n"},
+      {"/dev/zero", "The map file could not be opened!", "Error",
+       "\nLoading a map...\nPath given...\n/dev/zero\nCould not open the map file /dev/zero\n"},
       {nullptr, "No path was given!", "", "\nLoading a map...\nNo path given...\n"},
   };
   for (const auto& m : missing) {
