@@ -38,6 +38,8 @@ class GenSink {
   virtual void AddBytes(GenPack pack, const std::string& name, const std::string& bytes) = 0;
   // An extra picture for the review contact sheet only (never packed).
   virtual void AddPreview(const std::string& title, const GenImage& image) = 0;
+  // A module that cannot make its files (a missing input) says why; the run then ends with an error.
+  virtual void Fail(const std::string& message) { (void)message; }
 };
 
 // Deterministic noise and random numbers for the art (never the C library's generator).

@@ -1,0 +1,229 @@
+// bk3datagen: draws, synthesises and packs the game's data into data/ and an optional preview sheet.
+//   bk3datagen [--out DIR] [--preview FILE.png]
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BuildConfig.h"
+#include "DataGen.h"
+#include "GenCairo.h"
+#include "GenWriters.h"
+#include "PackWriter.h"
+
+namespace {
+
+const char* const kPackFiles[] = {"Graphics.dp3", "SoundFX.dp3", "Music.dp3", "Shader.dp3"};
+
+struct GenFile {
+  GenPack pack;
+  std::string name;
+  std::string bytes;
+};
+
+struct GenPicture {
+  std::string title;
+  GenImage image;
+};
+
+// Keeps every encoded file and every picture; errors are collected and end the run.
+class FileSink : public GenSink {
+ public:
+  std::vector<GenFile> files;
+  std::vector<GenPicture> pictures;
+  std::vector<std::string> errors;
+  bool keepPictures = false;
+
+  void AddImage(GenPack pack, const std::string& name, const GenImage& image, bool alpha) override {
+    std::string bytes, error;
+    if (!EncodeImageByName(name, image, alpha, &bytes, &error)) {
+      errors.push_back(error);
+      return;
+    }
+    Store(pack, name, std::move(bytes));
+    if (keepPictures) pictures.push_back({name, image});
+  }
+
+  void AddSound(GenPack pack, const std::string& name, const GenSound& sound) override {
+    std::string bytes, error;
+    if (!EncodeSoundByName(name, sound, &bytes, &error)) {
+      errors.push_back(error);
+      return;
+    }
+    Store(pack, name, std::move(bytes));
+  }
+
+  void AddBytes(GenPack pack, const std::string& name, const std::string& bytes) override {
+    Store(pack, name, bytes);
+  }
+
+  void AddPreview(const std::string& title, const GenImage& image) override {
+    if (keepPictures) pictures.push_back({"(" + title + ")", image});
+  }
+
+  void Fail(const std::string& message) override { errors.push_back(message); }
+
+ private:
+  void Store(GenPack pack, const std::string& name, std::string bytes) {
+    if (pack != GenPack::Loose && (name.empty() || name.size() > 31)) {
+      errors.push_back(name + ": a packed name holds 1 to 31 characters");
+      return;
+    }
+    for (const GenFile& f : files) {
+      if (f.pack == pack && f.name == name) {
+        errors.push_back(name + ": made twice");
+        return;
+      }
+    }
+    files.push_back({pack, name, std::move(bytes)});
+  }
+};
+
+bool MakeDirs(const std::string& path) {
+  std::string part;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      if (!part.empty() && mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    if (i < path.size()) part.push_back(path[i]);
+  }
+  return true;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  return bool(out.flush());
+}
+
+std::string BaseName(const std::string& name) {
+  const size_t slash = name.find_last_of('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// Writes the four packs through a staging folder and the loose files beside them.
+bool WriteData(const FileSink& sink, const std::string& dir) {
+  const std::string stage = dir + "/.datagen-stage";
+  if (!MakeDirs(stage)) {
+    std::fprintf(stderr, "bk3datagen: cannot create %s\n", stage.c_str());
+    return false;
+  }
+  bool ok = true;
+  for (int p = 0; p < 4 && ok; ++p) {
+    std::vector<PackInput> inputs;
+    for (size_t i = 0; i < sink.files.size() && ok; ++i) {
+      const GenFile& f = sink.files[i];
+      if (int(f.pack) != p) continue;
+      const std::string path = stage + "/" + std::to_string(i);
+      ok = WriteBytes(path, f.bytes);
+      if (!ok) std::fprintf(stderr, "bk3datagen: cannot write %s\n", path.c_str());
+      inputs.push_back({f.name, path});
+    }
+    std::string error;
+    if (ok && !WritePack(dir + "/" + kPackFiles[p], inputs, BK3_PACK_PHRASE, &error)) {
+      std::fprintf(stderr, "bk3datagen: %s: %s\n", kPackFiles[p], error.c_str());
+      ok = false;
+    }
+    for (const PackInput& in : inputs) std::remove(in.path.c_str());
+    if (ok) std::printf("bk3datagen: %s: %zu files\n", kPackFiles[p], inputs.size());
+  }
+  rmdir(stage.c_str());
+  for (const GenFile& f : sink.files) {
+    if (!ok || f.pack != GenPack::Loose) continue;
+    const std::string path = dir + "/" + BaseName(f.name);
+    ok = WriteBytes(path, f.bytes);
+    if (!ok) std::fprintf(stderr, "bk3datagen: cannot write %s\n", path.c_str());
+  }
+  return ok;
+}
+
+// One contact sheet: every picture scaled into a cell over a checkerboard, with its name below.
+bool WritePreview(const FileSink& sink, const std::string& file) {
+  const int cell = 240, label = 28, columns = 8, gap = 8;
+  const int count = int(sink.pictures.size());
+  const int rows = std::max(1, (count + columns - 1) / columns);
+  const int width = columns * (cell + gap) + gap;
+  const int height = rows * (cell + label + gap) + gap;
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(sheet);
+  cairo_set_source_rgb(cr, 0.16, 0.17, 0.16);
+  cairo_paint(cr);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 11);
+  for (int i = 0; i < count; ++i) {
+    const GenPicture& pic = sink.pictures[i];
+    const double x0 = gap + (i % columns) * (cell + gap);
+    const double y0 = gap + (i / columns) * (cell + label + gap);
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, cell, cell);
+    cairo_clip(cr);
+    for (int cy = 0; cy < cell; cy += 16) {
+      for (int cx = 0; cx < cell; cx += 16) {
+        const bool dark = ((cx + cy) / 16) % 2;
+        cairo_set_source_rgb(cr, dark ? 0.45 : 0.6, dark ? 0.45 : 0.6, dark ? 0.45 : 0.6);
+        cairo_rectangle(cr, x0 + cx, y0 + cy, 16, 16);
+        cairo_fill(cr);
+      }
+    }
+    if (pic.image.width > 0 && pic.image.height > 0) {
+      cairo_surface_t* img = GenToSurface(pic.image);
+      const double scale = std::min(double(cell) / pic.image.width, double(cell) / pic.image.height);
+      cairo_translate(cr, x0 + (cell - pic.image.width * scale) / 2, y0 + (cell - pic.image.height * scale) / 2);
+      cairo_scale(cr, scale, scale);
+      cairo_set_source_surface(cr, img, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), scale < 1 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+      cairo_paint(cr);
+      cairo_surface_destroy(img);
+    }
+    cairo_restore(cr);
+    char text[160];
+    std::snprintf(text, sizeof text, "%s  %dx%d", pic.title.c_str(), pic.image.width, pic.image.height);
+    cairo_set_source_rgb(cr, 0.9, 0.9, 0.85);
+    cairo_move_to(cr, x0, y0 + cell + 16);
+    cairo_show_text(cr, text);
+  }
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(sheet, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(sheet);
+  if (!ok) std::fprintf(stderr, "bk3datagen: cannot write %s\n", file.c_str());
+  return ok;
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: bk3datagen [--out DIR] [--preview FILE.png]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string outDir, previewFile;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
+    else if (arg == "--preview" && i + 1 < argc) previewFile = argv[++i];
+    else return Usage();
+  }
+  if (outDir.empty() && previewFile.empty()) return Usage();
+
+  FileSink sink;
+  sink.keepPictures = !previewFile.empty();
+  MakeWorldArt(sink);
+  MakeScreenArt(sink);
+  MakeFontAndText(sink);
+  MakeSounds(sink);
+  MakeMusic(sink);
+  MakeShaders(sink);
+  for (const std::string& e : sink.errors) std::fprintf(stderr, "bk3datagen: %s\n", e.c_str());
+  if (!sink.errors.empty()) return 1;
+
+  if (!outDir.empty() && (!MakeDirs(outDir) || !WriteData(sink, outDir))) return 1;
+  if (!previewFile.empty() && !WritePreview(sink, previewFile)) return 1;
+  return 0;
+}
