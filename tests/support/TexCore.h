@@ -1,0 +1,140 @@
+// Test helpers for textures and fonts: a core with its pack and texture managers, and small images.
+#pragma once
+
+#include <IL/il.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DaxCore.h"
+#include "DaxPackMan.h"
+#include "DaxTexMan.h"
+#include "TestSupport.h"
+
+// Runs in a scratch directory; g_core points at a zeroed core whose engine log is "logEngine.txt"
+// and which holds a pack manager and a texture manager with the given number of slots (0: none set).
+class TexCore {
+ public:
+  TexCore(const std::string& name, unsigned int slots) : dir(name) {
+    core.engineLog.Init("logEngine.txt");
+    core.gameLog.Init("logGame.txt");
+    core.packMan = &pack;
+    core.texMan = &tex;
+    g_core = &core;
+    pack.Init();
+    tex.Init();
+    if (slots) tex.SetNumberOfTextures(slots);
+  }
+  ~TexCore() {
+    tex.UnInit();
+    pack.UnInit();
+  }
+  std::string EngineLog() const { return ReadFileBytes(dir.Path("logEngine.txt")); }
+
+  ScratchDir dir;
+  CDaxCore core{};
+  CDaxPackMan pack{};
+  CDaxTexMan tex{};
+};
+
+struct Rgba {
+  uint8_t r, g, b, a;
+};
+
+// Pixels in rows, the top row first.
+struct TestImage {
+  int width;
+  int height;
+  std::vector<Rgba> pixels;
+  const Rgba& At(int x, int y) const { return pixels[size_t(y * width + x)]; }
+};
+
+inline void PutLE(std::string& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+}
+
+// 24-bit uncompressed BMP, rows bottom-up and padded to 4 bytes.
+inline std::string BmpBytes(const TestImage& img) {
+  const int rowSize = (img.width * 3 + 3) / 4 * 4;
+  std::string out = "BM";
+  PutLE(out, uint32_t(54 + rowSize * img.height), 4);
+  PutLE(out, 0, 4);
+  PutLE(out, 54, 4);
+  PutLE(out, 40, 4);
+  PutLE(out, uint32_t(img.width), 4);
+  PutLE(out, uint32_t(img.height), 4);
+  PutLE(out, 1, 2);
+  PutLE(out, 24, 2);
+  for (int i = 0; i < 6; ++i) PutLE(out, 0, 4);
+  for (int y = img.height - 1; y >= 0; --y) {
+    for (int x = 0; x < img.width; ++x) {
+      const Rgba& p = img.At(x, y);
+      out += {char(p.b), char(p.g), char(p.r)};
+    }
+    out.append(size_t(rowSize - img.width * 3), '\0');
+  }
+  return out;
+}
+
+// Uncompressed truecolour TGA of 24 or 32 bits, bottom-left origin unless topLeft.
+inline std::string TgaBytes(const TestImage& img, int bits, bool topLeft) {
+  std::string out;
+  out += {0, 0, 2};
+  out.append(5, '\0');
+  PutLE(out, 0, 2);
+  PutLE(out, 0, 2);
+  PutLE(out, uint32_t(img.width), 2);
+  PutLE(out, uint32_t(img.height), 2);
+  out.push_back(char(bits));
+  out.push_back(char((bits == 32 ? 8 : 0) | (topLeft ? 0x20 : 0)));
+  for (int i = 0; i < img.height; ++i) {
+    const int y = topLeft ? i : img.height - 1 - i;
+    for (int x = 0; x < img.width; ++x) {
+      const Rgba& p = img.At(x, y);
+      out += {char(p.b), char(p.g), char(p.r)};
+      if (bits == 32) out.push_back(char(p.a));
+    }
+  }
+  return out;
+}
+
+// Uncompressed A8R8G8B8 DDS, top row first.
+inline std::string DdsBytes(const TestImage& img) {
+  std::string out = "DDS ";
+  PutLE(out, 124, 4);
+  PutLE(out, 0x100F, 4);  // caps, height, width, pitch, pixel format
+  PutLE(out, uint32_t(img.height), 4);
+  PutLE(out, uint32_t(img.width), 4);
+  PutLE(out, uint32_t(img.width * 4), 4);
+  PutLE(out, 0, 4);  // depth
+  PutLE(out, 0, 4);  // mipmap count
+  for (int i = 0; i < 11; ++i) PutLE(out, 0, 4);
+  PutLE(out, 32, 4);
+  PutLE(out, 0x41, 4);  // RGB with alpha
+  PutLE(out, 0, 4);
+  PutLE(out, 32, 4);
+  PutLE(out, 0x00FF0000, 4);
+  PutLE(out, 0x0000FF00, 4);
+  PutLE(out, 0x000000FF, 4);
+  PutLE(out, 0xFF000000, 4);
+  PutLE(out, 0x1000, 4);  // texture
+  for (int i = 0; i < 4; ++i) PutLE(out, 0, 4);
+  for (const Rgba& p : img.pixels) out += {char(p.b), char(p.g), char(p.r), char(p.a)};
+  return out;
+}
+
+// A baseline 3-channel JPEG written by DevIL.
+inline bool WriteJpeg(const TestImage& img, const std::string& path) {
+  std::vector<uint8_t> rgb;
+  for (const Rgba& p : img.pixels) rgb.insert(rgb.end(), {p.r, p.g, p.b});
+  ILuint image = 0;
+  ilGenImages(1, &image);
+  ilBindImage(image);
+  bool ok = ilTexImage(ILuint(img.width), ILuint(img.height), 1, 3, IL_RGB, IL_UNSIGNED_BYTE, rgb.data());
+  ilRegisterOrigin(IL_ORIGIN_UPPER_LEFT);
+  ilSetInteger(IL_JPG_QUALITY, 99);
+  ok = ok && ilSave(IL_JPG, path.c_str());
+  ilDeleteImages(1, &image);
+  return ok;
+}
