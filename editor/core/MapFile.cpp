@@ -3,8 +3,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 
@@ -136,11 +138,11 @@ void ReportLoadFailure(const char* logText, const char* path, const char* boxTex
 }
 
 void TakeIn(MapContents* map, const char* path) {
-  std::memcpy(g_tiles, map->tiles, sizeof g_tiles);
+  std::copy(std::begin(map->tiles), std::end(map->tiles), g_tiles);
   g_objects128.swap(map->objects[0]);
   g_objects64.swap(map->objects[1]);
   g_objects32.swap(map->objects[2]);
-  std::memcpy(g_regions, map->regions, sizeof g_regions);
+  std::copy(std::begin(map->regions), std::end(map->regions), g_regions);
   std::snprintf(g_mapPath, sizeof g_mapPath, "%s", path);
   g_linkPick = -1;  // the picked slot belonged to the old map
 }
