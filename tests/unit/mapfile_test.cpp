@@ -217,10 +217,8 @@ void ExpectCornersFromIndex() {
 
 std::string g_dialogAnswer;
 bool g_dialogOk = true;
-int g_dialogCalls = 0;
 bool g_dialogSave = false;
 bool AnswerDialog(bool save, char* fileName, unsigned int size) {
-  ++g_dialogCalls;
   g_dialogSave = save;
   if (fileName[0] != '\0' || size != 512) return false;
   std::snprintf(fileName, size, "%s", g_dialogAnswer.c_str());
@@ -304,6 +302,7 @@ TEST_F(MapFileTest, LoadGivesBackTheSavedDocumentAndOnlyThat) {
   TakeLog();
 
   NewMapDocument();
+  for (CEditorTile& tile : g_tiles) tile.topLeft = tile.bottomRight = CVector2(-1, -1);  // set again by the load
   g_objects32.push_back(MakeObject(k128[0]));
   std::strcpy(g_mapPath, "old.map");
   SetViewState();
