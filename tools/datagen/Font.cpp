@@ -13,8 +13,9 @@ namespace {
 const char kFontPath[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const int kCell = 32;             // pixels per grid cell
 const int kSize = kCell * 16;     // texture side
-const float kOutline = 1.6f;      // dark rim around each glyph, pixels
-const float kMargin = 1.5f;       // kept beside the ink when trimming, pixels
+const float kOutline = 1.25f;     // dark rim around each glyph, pixels
+const float kMargin = 0.5f;       // kept beside the ink when trimming, pixels
+const int kInk = 40;              // alpha from which a pixel counts as ink when trimming
 const float kBlankWidth = 8.0f;   // width of the space and of codes without a glyph, pixels
 
 // Unicode of each Windows-1252 byte from 0x80 to 0x9F; 0 where the code page leaves it undefined.
@@ -93,6 +94,66 @@ void PutFloat(std::string& out, float f) {
   for (int i = 0; i < 4; ++i) out.push_back(char((bits >> (8 * i)) & 0xFF));
 }
 
+// Bilinear sample of the font image at pixel coordinates (u, v).
+void Sample(const GenImage& image, float u, float v, float out[4]) {
+  const float x = std::clamp(u - 0.5f, 0.0f, float(image.width - 1));
+  const float y = std::clamp(v - 0.5f, 0.0f, float(image.height - 1));
+  const int x0 = int(x), y0 = int(y);
+  const int x1 = std::min(x0 + 1, image.width - 1), y1 = std::min(y0 + 1, image.height - 1);
+  const float fx = x - x0, fy = y - y0;
+  for (int c = 0; c < 4; ++c) {
+    const float top = image.At(x0, y0)[c] * (1 - fx) + image.At(x1, y0)[c] * fx;
+    const float bottom = image.At(x0, y1)[c] * (1 - fx) + image.At(x1, y1)[c] * fx;
+    out[c] = (top * (1 - fy) + bottom * fy) / 255.0f;
+  }
+}
+
+// Sets a line of Windows-1252 text as the engine's font printing does (trimmed cells, advance 1.2 x width).
+void PrintLine(GenImage& page, const GenImage& font, const float trim[256][2], const char* text, float x, float y,
+               float size, const float colour[3]) {
+  for (const char* p = text; *p; ++p) {
+    const unsigned char code = static_cast<unsigned char>(*p);
+    const float l = trim[code][0], r = trim[code][1];
+    const float w = (1 - (l + r) * 16) * size;
+    const float s0 = ((code % 16) / 16.0f + l) * kSize, s1 = ((code % 16 + 1) / 16.0f - r) * kSize;
+    const float t0 = (code / 16) * float(kCell);
+    for (int py = int(y); py < int(y + size) && py < page.height; ++py) {
+      for (int px = int(x); px < int(x + w) && px < page.width; ++px) {
+        float texel[4];
+        Sample(font, s0 + (px + 0.5f - x) / w * (s1 - s0), t0 + (py + 0.5f - y) / size * kCell, texel);
+        uint8_t* d = page.At(px, py);
+        for (int c = 0; c < 3; ++c)
+          d[c] = uint8_t(std::lround(d[c] * (1 - texel[3]) + 255 * texel[c] * colour[c] * texel[3]));
+      }
+    }
+    x += w * 1.2f;
+  }
+}
+
+// A page of sample lines over a field-green backdrop, for the review sheet.
+GenImage SampleText(const GenImage& font, const float trim[256][2]) {
+  GenImage page(512, 256);
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      uint8_t* p = page.At(x, y);
+      const bool stripe = (x / 64 + y / 64) % 2;
+      p[0] = stripe ? 64 : 92;
+      p[1] = stripe ? 78 : 104;
+      p[2] = stripe ? 52 : 70;
+      p[3] = 255;
+    }
+  }
+  const float yellow[3] = {1.0f, 1.0f, 0.1f}, red[3] = {0.8f, 0.2f, 0.1f}, white[3] = {1, 1, 1};
+  PrintLine(page, font, trim, "Start new campaign", 12, 10, 32, yellow);
+  PrintLine(page, font, trim, "Zur\374ck zum Hauptmen\374", 12, 50, 32, red);
+  PrintLine(page, font, trim, "Cash: 12500 $   Wave 3/10   HQ 87%", 12, 96, 20, white);
+  PrintLine(page, font, trim, "Geb\344ude gr\366\337er \326l \304rger \334bung", 12, 124, 20, white);
+  PrintLine(page, font, trim, "The quick brown fox jumps over the lazy dog.", 12, 156, 16, yellow);
+  PrintLine(page, font, trim, "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 !?()", 12, 180, 16, white);
+  PrintLine(page, font, trim, "Small print at size twelve: turrets, mines, strikes", 12, 204, 12, white);
+  return page;
+}
+
 }  // namespace
 
 void MakeFontAndText(GenSink& sink) {
@@ -138,7 +199,7 @@ void MakeFontAndText(GenSink& sink) {
       int inkLeft = kCell, inkRight = -1;
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
-          if (image.At(col * kCell + x, row * kCell + y)[3] == 0) continue;
+          if (image.At(col * kCell + x, row * kCell + y)[3] < kInk) continue;
           inkLeft = std::min(inkLeft, x);
           inkRight = std::max(inkRight, x);
         }
@@ -155,5 +216,8 @@ void MakeFontAndText(GenSink& sink) {
   FT_Done_FreeType(library);
 
   sink.AddImage(GenPack::Graphics, "Font01.tga", image, true);
+  float trim[256][2];
+  std::memcpy(trim, widths.data(), sizeof trim);
+  sink.AddPreview("Font01.tga set as the game prints it", SampleText(image, trim));
   sink.AddBytes(GenPack::Loose, "data/Fontwidth_std.fwf", widths);
 }

@@ -30,6 +30,7 @@ struct GenFile {
 struct GenPicture {
   std::string title;
   GenImage image;
+  bool preview;  // an extra review picture, not a packed file
 };
 
 // Keeps every encoded file and every picture; errors are collected and end the run.
@@ -47,7 +48,7 @@ class FileSink : public GenSink {
       return;
     }
     Store(pack, name, std::move(bytes));
-    if (keepPictures) pictures.push_back({name, image});
+    if (keepPictures) pictures.push_back({name, image, false});
   }
 
   void AddSound(GenPack pack, const std::string& name, const GenSound& sound) override {
@@ -64,7 +65,7 @@ class FileSink : public GenSink {
   }
 
   void AddPreview(const std::string& title, const GenImage& image) override {
-    if (keepPictures) pictures.push_back({"(" + title + ")", image});
+    if (keepPictures) pictures.push_back({title, image, true});
   }
 
   void Fail(const std::string& message) override { errors.push_back(message); }
@@ -143,49 +144,70 @@ bool WriteData(const FileSink& sink, const std::string& dir) {
   return ok;
 }
 
-// One contact sheet: every picture scaled into a cell over a checkerboard, with its name below.
+// Size of a picture on the contact sheet: large ones shrunk, small ones enlarged by whole steps.
+double SheetScale(const GenPicture& pic) {
+  const int side = std::max(pic.image.width, pic.image.height);
+  const int largest = pic.preview ? 1024 : 384;
+  if (side > largest) return double(largest) / side;
+  return side >= 128 ? 1.0 : double(128 / side);
+}
+
+// One contact sheet: every picture on rows over a checkerboard (alpha shows), with its name below.
 bool WritePreview(const FileSink& sink, const std::string& file) {
-  const int cell = 240, label = 28, columns = 8, gap = 8;
-  const int count = int(sink.pictures.size());
-  const int rows = std::max(1, (count + columns - 1) / columns);
-  const int width = columns * (cell + gap) + gap;
-  const int height = rows * (cell + label + gap) + gap;
+  const int width = 2048, label = 20, gap = 10;
+  struct Place {
+    double x, y, scale;
+  };
+  std::vector<Place> places;
+  double x = gap, y = gap, rowHeight = 0;
+  for (const GenPicture& pic : sink.pictures) {
+    const double scale = SheetScale(pic);
+    const double w = std::max(pic.image.width * scale, 150.0), h = pic.image.height * scale;
+    if (x + w + gap > width && x > gap) {
+      x = gap;
+      y += rowHeight + label + gap;
+      rowHeight = 0;
+    }
+    places.push_back({x, y, scale});
+    x += w + gap;
+    rowHeight = std::max(rowHeight, h);
+  }
+  const int height = int(y + rowHeight + label + gap);
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(sheet);
   cairo_set_source_rgb(cr, 0.16, 0.17, 0.16);
   cairo_paint(cr);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 11);
-  for (int i = 0; i < count; ++i) {
+  for (size_t i = 0; i < places.size(); ++i) {
     const GenPicture& pic = sink.pictures[i];
-    const double x0 = gap + (i % columns) * (cell + gap);
-    const double y0 = gap + (i / columns) * (cell + label + gap);
+    const Place& at = places[i];
+    const double w = pic.image.width * at.scale, h = pic.image.height * at.scale;
     cairo_save(cr);
-    cairo_rectangle(cr, x0, y0, cell, cell);
+    cairo_rectangle(cr, at.x, at.y, w, h);
     cairo_clip(cr);
-    for (int cy = 0; cy < cell; cy += 16) {
-      for (int cx = 0; cx < cell; cx += 16) {
-        const bool dark = ((cx + cy) / 16) % 2;
-        cairo_set_source_rgb(cr, dark ? 0.45 : 0.6, dark ? 0.45 : 0.6, dark ? 0.45 : 0.6);
-        cairo_rectangle(cr, x0 + cx, y0 + cy, 16, 16);
+    for (int cy = 0; cy < h; cy += 16) {
+      for (int cx = 0; cx < w; cx += 16) {
+        const double v = ((cx + cy) / 16) % 2 ? 0.45 : 0.6;
+        cairo_set_source_rgb(cr, v, v, v);
+        cairo_rectangle(cr, at.x + cx, at.y + cy, 16, 16);
         cairo_fill(cr);
       }
     }
     if (pic.image.width > 0 && pic.image.height > 0) {
       cairo_surface_t* img = GenToSurface(pic.image);
-      const double scale = std::min(double(cell) / pic.image.width, double(cell) / pic.image.height);
-      cairo_translate(cr, x0 + (cell - pic.image.width * scale) / 2, y0 + (cell - pic.image.height * scale) / 2);
-      cairo_scale(cr, scale, scale);
+      cairo_translate(cr, at.x, at.y);
+      cairo_scale(cr, at.scale, at.scale);
       cairo_set_source_surface(cr, img, 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr), scale < 1 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+      cairo_pattern_set_filter(cairo_get_source(cr), at.scale < 1 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
       cairo_paint(cr);
       cairo_surface_destroy(img);
     }
     cairo_restore(cr);
-    char text[160];
+    char text[200];
     std::snprintf(text, sizeof text, "%s  %dx%d", pic.title.c_str(), pic.image.width, pic.image.height);
     cairo_set_source_rgb(cr, 0.9, 0.9, 0.85);
-    cairo_move_to(cr, x0, y0 + cell + 16);
+    cairo_move_to(cr, at.x, at.y + h + 14);
     cairo_show_text(cr, text);
   }
   cairo_destroy(cr);
