@@ -17,6 +17,16 @@ void Log(const char* text) {
   if (g_core) g_core->engineLog << text;
 }
 
+// The GL driver, loaded with the first window, registers exit handlers of its own after
+// Init's hook; SDL's shut-down still draws through the driver, so it must run before them.
+// Exit handlers run in reverse order: a second hook registered now does. SDL_Quit is safe twice.
+void ShutDownBeforeTheGLDriver() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  atexit(SDL_Quit);
+}
+
 }  // namespace
 
 bool CDaxVideo::Init() {
@@ -44,6 +54,7 @@ bool CDaxVideo::CreateWindowGL(int width, int height, int bpp, unsigned int flag
   this->ortho2D = ortho2D;
 
   screen = SDL_SetVideoMode(width, height, bpp, flags);
+  if (screen) ShutDownBeforeTheGLDriver();
   SDL_WM_SetCaption(caption, nullptr);
   // Without a context the GL calls do nothing; the host decides what a failure means.
   ResizeGL(width, height);
