@@ -7,6 +7,7 @@
 
 #include "DaxCore.h"
 #include "DaxPackMan.h"
+#include "win32.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "DaxSampleMusic.h"
 #include "DaxVector.h"
 #include "fsound.h"
-#include "win32.h"
 
 class DAX_API CDaxAudio {
  public:
