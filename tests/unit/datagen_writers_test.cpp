@@ -29,11 +29,7 @@ GenImage Corners() {
 
 // Decodes with DevIL, row 0 at the top, as RGBA.
 std::vector<uint8_t> DecodeWithDevIL(ILenum type, const std::string& bytes, int* w, int* h) {
-  static bool started = false;
-  if (!started) {
-    ilInit();
-    started = true;
-  }
+  ilInit();
   ILuint id;
   ilGenImages(1, &id);
   ilBindImage(id);
@@ -47,6 +43,7 @@ std::vector<uint8_t> DecodeWithDevIL(ILenum type, const std::string& bytes, int*
     rgba.assign(data, data + size_t(*w) * *h * 4);
   }
   ilDeleteImages(1, &id);
+  ilShutDown();
   return rgba;
 }
 
