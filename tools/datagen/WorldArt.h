@@ -1,0 +1,64 @@
+// Shared helpers of the world art: colours, periodic noise, pixel blending, strips and shadows.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "DataGen.h"
+#include "GenCairo.h"
+
+struct WaRgb {
+  float r, g, b;
+};
+
+inline float WaClamp01(float x) { return x < 0.f ? 0.f : (x > 1.f ? 1.f : x); }
+inline float WaMix(float a, float b, float t) { return a + (b - a) * t; }
+inline float WaSmooth(float e0, float e1, float x) {
+  const float t = WaClamp01((x - e0) / (e1 - e0));
+  return t * t * (3.f - 2.f * t);
+}
+inline WaRgb WaMixRgb(WaRgb a, WaRgb b, float t) {
+  return {WaMix(a.r, b.r, t), WaMix(a.g, b.g, t), WaMix(a.b, b.b, t)};
+}
+inline WaRgb WaScale(WaRgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+// A colour from 0..255 components.
+inline WaRgb WaC(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f}; }
+
+// Integer hash of a lattice point, 0 to below 1.
+float WaHash(int x, int y, uint32_t seed);
+// Smooth value noise in 0..1 with a lattice of `period` cells across `size` pixels, periodic in x and y.
+float WaNoise(float x, float y, float size, int period, uint32_t seed);
+// Sum of noise octaves from `period` upward (each doubling), periodic like WaNoise, about 0..1.
+float WaFbm(float x, float y, float size, int period, int octaves, uint32_t seed);
+
+// Straight-alpha pixel access with clamping.
+void WaPut(GenImage& img, int x, int y, WaRgb c, float a);
+WaRgb WaGet(const GenImage& img, int x, int y, float* alpha = nullptr);
+// Lays `src` over `dst` at (ox, oy) with source-over blending.
+void WaOver(GenImage& dst, const GenImage& src, int ox, int oy);
+// Cells of equal size side by side, left to right.
+GenImage WaStrip(const std::vector<GenImage>& cells);
+// Soft shadow of the opaque parts, offset by (dx, dy) and blurred, laid under the image.
+void WaAddShadow(GenImage& img, int dx, int dy, int blur, float opacity);
+// Fine painterly grain on the visible pixels (deterministic).
+void WaGrain(GenImage& img, float amount, uint32_t seed);
+// Box blur of all four channels (premultiplied while blurring).
+void WaBlur(GenImage& img, int radius);
+
+// Cairo helpers.
+inline void WaSource(cairo_t* cr, WaRgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+// Fills the current path with a linear gradient from c0 at (x0, y0) to c1 at (x1, y1).
+void WaFillGradient(cairo_t* cr, double x0, double y0, WaRgb c0, double x1, double y1, WaRgb c1, bool preserve = false);
+// Fills then strokes the current path (outline darker), the usual sprite look.
+void WaFillStroke(cairo_t* cr, WaRgb fill, WaRgb line, double width);
+
+// The parts of the world art.
+void WaMakeTiles(GenSink& sink);
+void WaMakeWater(GenSink& sink);
+void WaMakeObjects(GenSink& sink);
+void WaMakeEnemies(GenSink& sink);
+void WaMakeTurrets(GenSink& sink);
+void WaMakeShots(GenSink& sink);
+void WaMakeEffects(GenSink& sink);

@@ -1,0 +1,602 @@
+// The 16 x 16 tile atlas: base terrains, concrete cells and the border families of the map compiler.
+#include <cmath>
+#include <string>
+
+#include "WorldArt.h"
+
+namespace {
+
+constexpr int kCell = 64;  // pixels per atlas cell, one tile on screen
+constexpr float kBand = 0.40f;  // how far terrain A reaches into the neighbouring B tile
+constexpr float kSoft = 0.11f;  // half width of the soft border
+
+enum Terrain { kWater, kGrass, kSand, kEarth, kSnow, kRock, kForest, kGravel, kDirt, kIce, kTerrainCount };
+
+// One terrain: a 64 x 64 picture that tiles with itself in every quarter turn.
+struct TerrainTex {
+  WaRgb px[kCell][kCell];
+};
+
+// Draws a point that keeps clear of the places a quarter or half turn maps onto themselves (centre,
+// corners, edge middles), where the four copies of a feature would pile up.
+void NearFixedPoint(GenRandom& rng, float size, float* x, float* y) {
+  const float fixedPts[4][2] = {{32, 32}, {0, 0}, {32, 0}, {0, 32}};
+  for (int tries = 0; tries < 50; ++tries) {
+    *x = rng.Range(0, kCell);
+    *y = rng.Range(0, kCell);
+    bool ok = true;
+    for (auto& f : fixedPts) {
+      float dx = *x - f[0], dy = *y - f[1];
+      dx -= kCell * std::round(dx / kCell);
+      dy -= kCell * std::round(dy / kCell);
+      if (dx * dx + dy * dy < 0.8f * size * size) ok = false;
+    }
+    if (ok) return;
+  }
+}
+
+// A random field made of soft splats whose points come in fourfold symmetry on the torus, so the
+// picture is the same in every quarter turn and tiles with itself; about -1..1.
+struct Splats {
+  std::vector<float> px, py, size, value;
+  Splats(int count, uint32_t seed, float minSize, float maxSize) {
+    GenRandom rng(seed);
+    for (int i = 0; i < count; ++i) {
+      float x, y;
+      const float s = rng.Range(minSize, maxSize);
+      NearFixedPoint(rng, s, &x, &y);
+      const float v = rng.Range(-1.f, 1.f);
+      const float n = kCell - 1;
+      const float xs[4] = {x, n - y, n - x, y}, ys[4] = {y, x, n - y, n - x};
+      for (int k = 0; k < 4; ++k) {
+        px.push_back(xs[k]);
+        py.push_back(ys[k]);
+        size.push_back(s);
+        value.push_back(v);
+      }
+    }
+  }
+  float At(float x, float y) const {
+    float sum = 0.f;
+    for (size_t i = 0; i < px.size(); ++i) {
+      float dx = x - px[i], dy = y - py[i];
+      dx -= kCell * std::round(dx / kCell);
+      dy -= kCell * std::round(dy / kCell);
+      const float d2 = (dx * dx + dy * dy) / (size[i] * size[i]);
+      if (d2 < 1.f) sum += value[i] * (1.f - d2) * (1.f - d2);
+    }
+    return sum < -1.f ? -1.f : (sum > 1.f ? 1.f : sum);
+  }
+};
+
+// Distance to the nearest of a set of feature points laid out in fourfold symmetry on the torus.
+struct Cells {
+  std::vector<float> px, py, size;
+  Cells(int count, uint32_t seed, float minSize, float maxSize) {
+    GenRandom rng(seed);
+    // Features on the turn centres too, so no hole repeats at every tile's centre and corner.
+    const float centres[3][2] = {{31.5f, 31.5f}, {-0.5f, -0.5f}, {31.5f, -0.5f}};
+    for (auto& c : centres) {
+      px.push_back(c[0]);
+      py.push_back(c[1]);
+      size.push_back(rng.Range(minSize, maxSize));
+    }
+    px.push_back(-0.5f);
+    py.push_back(31.5f);
+    size.push_back(size.back());
+    for (int i = 0; i < count; ++i) {
+      const float x = rng.Range(0, kCell), y = rng.Range(0, kCell), s = rng.Range(minSize, maxSize);
+      const float n = kCell - 1;
+      const float xs[4] = {x, n - y, n - x, y}, ys[4] = {y, x, n - y, n - x};
+      for (int k = 0; k < 4; ++k) {
+        px.push_back(xs[k]);
+        py.push_back(ys[k]);
+        size.push_back(s);
+      }
+    }
+  }
+  // A rounded bump over the nearest feature (1 inside, 0 outside the rim), lit from the top left.
+  float Bump(float x, float y, float inner, float outer, float* light) const {
+    float ox = 0, oy = 0;
+    const float d = Nearest(x, y, &ox, &oy);
+    *light = WaClamp01(0.58f - 0.35f * (ox + oy));
+    return 1.f - WaSmooth(inner, outer, d);
+  }
+  // Nearest point in units of its size; writes the offset to it.
+  float Nearest(float x, float y, float* ox, float* oy) const {
+    float best = 1e9f;
+    for (size_t i = 0; i < px.size(); ++i) {
+      float dx = x - px[i], dy = y - py[i];
+      dx -= kCell * std::round(dx / kCell);
+      dy -= kCell * std::round(dy / kCell);
+      const float d = std::sqrt(dx * dx + dy * dy) / size[i];
+      if (d < best) {
+        best = d;
+        *ox = dx / size[i];
+        *oy = dy / size[i];
+      }
+    }
+    return best;
+  }
+};
+
+TerrainTex MakeTerrain(Terrain t) {
+  TerrainTex tex;
+  const uint32_t seed = 1000u + 71u * t;
+  Cells crowns(11, seed + 11, 6.5f, 10.f), pebbles(26, seed + 13, 3.f, 5.5f);
+  const Splats large(10, seed + 1, 14.f, 24.f), mid(60, seed + 2, 4.f, 8.f), fine(240, seed + 3, 1.2f, 2.6f);
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < kCell; ++x) {
+      const float fx = x + 0.5f, fy = y + 0.5f;
+      const float lo = 0.5f + 0.18f * large.At(fx, fy);  // broad change comes from the detail layer
+      const float md = mid.At(fx, fy), fn = fine.At(fx, fy);
+      WaRgb c{};
+      switch (t) {
+        case kWater:
+          c = WaMixRgb(WaC(30, 70, 98), WaC(44, 92, 118), lo);
+          break;
+        case kGrass: {
+          c = WaMixRgb(WaC(66, 94, 40), WaC(92, 120, 50), lo);
+          c = WaScale(c, 1.f + 0.10f * md + 0.08f * fn);
+          c = WaMixRgb(c, WaC(122, 130, 66), WaSmooth(0.5f, 0.9f, fn) * 0.35f);
+          break;
+        }
+        case kSand:
+          c = WaMixRgb(WaC(164, 148, 104), WaC(186, 170, 120), lo);
+          c = WaScale(c, 1.f + 0.05f * md + 0.05f * fn);
+          break;
+        case kEarth:
+          c = WaMixRgb(WaC(84, 62, 42), WaC(108, 80, 54), lo);
+          c = WaScale(c, 1.f + 0.10f * md + 0.07f * fn);
+          break;
+        case kSnow:
+          c = WaMixRgb(WaC(212, 218, 230), WaC(236, 239, 244), lo);
+          c = WaScale(c, 1.f + 0.025f * md + 0.02f * fn);
+          break;
+        case kRock: {
+          c = WaMixRgb(WaC(78, 76, 72), WaC(106, 103, 98), lo);
+          const float crack = 1.f - WaSmooth(0.0f, 0.06f, std::fabs(md));
+          c = WaScale(c, 1.f + 0.06f * fn - 0.18f * crack);
+          break;
+        }
+        case kForest: {
+          float light;
+          const float crown = crowns.Bump(fx, fy, 0.85f, 1.25f, &light);
+          c = WaMixRgb(WaC(34, 54, 30), WaMixRgb(WaC(46, 74, 38), WaC(84, 112, 54), light), crown);
+          c = WaScale(c, 1.f + 0.08f * md);
+          break;
+        }
+        case kGravel: {
+          float light;
+          const float stone = pebbles.Bump(fx, fy, 0.7f, 1.0f, &light);
+          c = WaMixRgb(WaC(128, 124, 116), WaMixRgb(WaC(150, 146, 138), WaC(196, 192, 182), light), stone);
+          c = WaScale(c, 0.97f + 0.06f * lo);
+          break;
+        }
+        case kDirt:
+          c = WaMixRgb(WaC(112, 100, 70), WaC(134, 120, 86), lo);
+          c = WaScale(c, 1.f + 0.07f * md + 0.06f * fn);
+          break;
+        case kIce: {
+          c = WaMixRgb(WaC(150, 196, 214), WaC(196, 226, 236), lo);
+          c = WaMixRgb(c, WaC(226, 240, 248), WaSmooth(0.2f, 0.8f, md) * 0.5f);
+          break;
+        }
+        default:
+          break;
+      }
+      tex.px[y][x] = c;
+    }
+  }
+  return tex;
+}
+
+// The seven cells of a border family: offsets from its first type.
+enum Piece { kEdge = 0, kEndRight = 2, kEndLeft = 3, kBridge = 16, kInnerUp = 17, kInnerDown = 18, kCap = 20 };
+
+// Gentle waviness along a straight border; zero at both ends of the cell.
+float Wobble(float t, uint32_t seed) {
+  const float phase = WaHash(int(seed), 3, 77) * 6.2831853f;
+  return 0.045f * std::sin(3.14159265f * t) * std::sin(2.f * 3.14159265f * t + phase);
+}
+
+float SmoothMin(float a, float b, float k) {
+  const float h = std::fmax(k - std::fabs(a - b), 0.f) / k;
+  return std::fmin(a, b) - h * h * k * 0.25f;
+}
+
+// Signed reach of terrain A at (u, v) of a piece in its unturned form (positive inside A), and the
+// softness there: borders that must meet a corner point exactly get sharp near that corner.
+float PieceField(int piece, float u, float v, uint32_t seed, float* soft) {
+  const float k = 1.15f / kBand;
+  auto pinch = [](float u, float v, float cu, float cv) {
+    const float r = std::sqrt((u - cu) * (u - cu) + (v - cv) * (v - cv));
+    return std::fmin(1.f, r / (2.f * kSoft));
+  };
+  *soft = kSoft;
+  switch (piece) {
+    case kEdge:  // A along the bottom edge
+      return kBand - (1.f - v) + Wobble(u, seed);
+    case kEndLeft: {  // A along the bottom, ending at the bottom-left corner
+      const float reach = kBand * (1.f - std::pow(1.f - u, k));
+      *soft = kSoft * pinch(u, v, 0.f, 1.f);
+      return reach - (1.f - v) + Wobble(u, seed + 1) * u;
+    }
+    case kEndRight: {  // the mirror image: ending at the bottom-right corner
+      const float reach = kBand * (1.f - std::pow(u, k));
+      *soft = kSoft * pinch(u, v, 1.f, 1.f);
+      return reach - (1.f - v) + Wobble(1.f - u, seed + 1) * (1.f - u);
+    }
+    case kCap: {  // A on the left edge only, a rounded end from corner to corner
+      const float reach = kBand * (1.f - std::pow(std::fabs(2.f * v - 1.f), 1.45f));
+      *soft = kSoft * std::fmin(pinch(u, v, 0.f, 0.f), pinch(u, v, 0.f, 1.f));
+      return reach - u;
+    }
+    case kBridge: {  // A on the top and right edges, a diagonal from the top-left to the bottom-right corner
+      const float t = (u + v) * 0.5f;
+      *soft = kSoft * std::fmin(pinch(u, v, 0.f, 0.f), pinch(u, v, 1.f, 1.f));
+      return (u - v) * 0.7071f + 0.08f * 4.f * t * (1.f - t);
+    }
+    case kInnerUp:  // A on the top and left edges, borders running on along both other edges
+      return kBand - SmoothMin(u, v, 0.35f);
+    case kInnerDown:  // A on the left and bottom edges
+      return kBand - SmoothMin(u, 1.f - v, 0.35f);
+    default:
+      return -1.f;
+  }
+}
+
+float PieceMask(int piece, float u, float v, uint32_t seed, float* reach, float* pinch) {
+  float soft;
+  const float f = PieceField(piece, u, v, seed, &soft);
+  *reach = f;
+  *pinch = soft / kSoft;
+  if (soft <= 1e-4f) return f > 0 ? 1.f : 0.f;
+  return WaSmooth(-1.f, 1.f, f / soft);
+}
+
+struct Pass {
+  int a, b, c;
+};
+// The compiler's passes in order: inner terrain A, outer terrain B, first cell of the family.
+const Pass kPasses[23] = {{128, 160, 102}, {128, 224, 230}, {128, 208, 166}, {128, 240, 235}, {208, 160, 198},
+                          {224, 208, 65},  {224, 160, 70},  {240, 160, 97},  {240, 208, 161}, {144, 224, 107},
+                          {144, 208, 129}, {144, 160, 134}, {192, 224, 139}, {144, 240, 171}, {176, 208, 193},
+                          {176, 240, 203}, {176, 160, 225}, {224, 2, 6},     {144, 2, 11},    {208, 2, 38},
+                          {160, 2, 43},    {3, 240, 33},    {128, 3, 75}};
+
+Terrain TerrainOfType(int type) {
+  switch (type) {
+    case 128: return kWater;
+    case 160: return kGrass;
+    case 224: return kSand;
+    case 208: return kEarth;
+    case 240: return kSnow;
+    case 144: return kRock;
+    case 176: return kForest;
+    case 192: return kGravel;
+    case 2: return kDirt;
+    case 3: return kIce;
+    default: return kTerrainCount;
+  }
+}
+
+const char* TerrainName(int type) {
+  switch (type) {
+    case 128: return "water";
+    case 160: return "grass";
+    case 224: return "sand";
+    case 208: return "earth";
+    case 240: return "snow";
+    case 144: return "rock";
+    case 176: return "forest";
+    case 192: return "gravel";
+    case 2: return "dirt";
+    case 3: return "ice";
+    default: return "?";
+  }
+}
+
+// Which plain look a cell that no pass and no special meaning claims should have, by its minimap group.
+Terrain FallbackTerrain(int t) {
+  auto in = [t](int a, int b) { return t >= a && t <= b; };
+  if (t == 2 || in(6, 15) || in(22, 31) || in(38, 47) || in(54, 63)) return kDirt;
+  if (t == 3) return kIce;
+  if (in(65, 69) || in(81, 85) || in(129, 133) || in(145, 149) || in(161, 165) || in(177, 181) || in(193, 202) ||
+      in(208, 218))
+    return kEarth;
+  if (in(70, 74) || in(86, 90) || in(97, 101) || in(113, 117) || in(134, 138) || in(150, 154) || t == 160 ||
+      in(225, 229) || in(241, 245))
+    return kGrass;
+  if (in(75, 79) || in(91, 95) || in(107, 111) || in(123, 127) || in(139, 143) || in(155, 159) || t == 224)
+    return kSand;
+  if (t == 144) return kRock;
+  if (in(171, 175) || in(187, 191) || in(203, 207) || in(219, 223) || t == 240) return kSnow;
+  if (t == 176) return kForest;
+  if (t == 192) return kGravel;
+  return kWater;
+}
+
+bool IsConcreteCell(int t) {
+  return t == 0 || t == 1 || t == 16 || t == 17 || t == 32 || t == 33 || t == 48 || t == 64 || t == 80 || t == 96 ||
+         t == 112;
+}
+
+// A concrete plate: seams at the tile edges, a light top-left bevel, bolts, and the cell's own marks.
+void DrawConcrete(GenImage& atlas, int type, int ox, int oy) {
+  cairo_surface_t* s = GenNewSurface(kCell, kCell);
+  cairo_t* cr = cairo_create(s);
+  const bool asphalt = type == 16;
+  WaRgb base = asphalt ? WaC(74, 76, 78) : WaC(142, 142, 136);
+  cairo_rectangle(cr, 0, 0, kCell, kCell);
+  WaSource(cr, base);
+  cairo_fill(cr);
+  if (!asphalt && type != 64) {
+    cairo_set_line_width(cr, 2);
+    WaSource(cr, WaC(176, 176, 170));
+    cairo_move_to(cr, 2, kCell - 2);
+    cairo_line_to(cr, 2, 2);
+    cairo_line_to(cr, kCell - 2, 2);
+    cairo_stroke(cr);
+    WaSource(cr, WaC(104, 104, 100));
+    cairo_move_to(cr, kCell - 2, 2);
+    cairo_line_to(cr, kCell - 2, kCell - 2);
+    cairo_line_to(cr, 2, kCell - 2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 0.5, 0.5, kCell - 1, kCell - 1);
+    WaSource(cr, WaC(84, 84, 82));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  if (type == 64) {  // paving blocks
+    cairo_set_line_width(cr, 1);
+    WaSource(cr, WaC(100, 98, 94));
+    for (int r = 0; r < 4; ++r) {
+      cairo_move_to(cr, 0, r * 16 + 0.5);
+      cairo_line_to(cr, kCell, r * 16 + 0.5);
+      for (int c = 0; c < 2; ++c) {
+        const double x = c * 32 + (r % 2) * 16 + 0.5;
+        cairo_move_to(cr, x, r * 16);
+        cairo_line_to(cr, x, r * 16 + 16);
+      }
+    }
+    cairo_stroke(cr);
+  }
+  if (type == 112 || type == 96 || type == 80) {  // bolts of a foundation plate
+    WaSource(cr, WaC(96, 96, 92));
+    const double b[4][2] = {{9, 9}, {55, 9}, {9, 55}, {55, 55}};
+    for (auto& p : b) {
+      cairo_arc(cr, p[0], p[1], 2.2, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+  }
+  if (type == 32) {  // a painted lane line
+    WaSource(cr, WaC(196, 178, 72), 0.85);
+    cairo_rectangle(cr, 29, 0, 6, kCell);
+    cairo_fill(cr);
+  }
+  if (type == 96) {  // turret ring
+    cairo_arc(cr, 32, 32, 22, 0, 2 * M_PI);
+    WaSource(cr, WaC(112, 112, 108));
+    cairo_fill_preserve(cr);
+    WaSource(cr, WaC(70, 70, 68));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * M_PI / 4;
+      cairo_arc(cr, 32 + 18 * std::cos(a), 32 + 18 * std::sin(a), 1.6, 0, 2 * M_PI);
+      WaSource(cr, WaC(80, 80, 78));
+      cairo_fill(cr);
+    }
+  }
+  if (type == 80) {  // decoy pad: a yellow frame and cross
+    cairo_set_line_width(cr, 3);
+    WaSource(cr, WaC(206, 170, 48), 0.9);
+    const double dash[2] = {7, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_rectangle(cr, 8, 8, 48, 48);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_move_to(cr, 22, 22);
+    cairo_line_to(cr, 42, 42);
+    cairo_move_to(cr, 42, 22);
+    cairo_line_to(cr, 22, 42);
+    cairo_stroke(cr);
+  }
+  cairo_destroy(cr);
+  GenImage plate = GenFromSurface(s);
+  cairo_surface_destroy(s);
+  // Wear: mottling, and cracks, holes and soot on the damaged cells.
+  const int damage = type == 1 ? 1 : type == 17 ? 2 : type == 33 ? 3 : type == 48 ? 1 : 0;
+  GenRandom rng(500u + type);
+  const float cx = rng.Range(24, 40), cy = rng.Range(24, 40);
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < kCell; ++x) {
+      WaRgb c = WaGet(plate, x, y);
+      const float n = WaFbm(x + 0.5f, y + 0.5f, kCell, 4, 3, 900u + type);
+      c = WaScale(c, 0.9f + 0.2f * n + 0.04f * (WaHash(x, y, type) - 0.5f));
+      if (damage > 0) {
+        const float ridge = WaFbm(x + 0.5f, y + 0.5f, kCell, 3, 2, 950u + type);
+        const float crack = 1.f - WaSmooth(0.f, 0.03f, std::fabs(ridge - 0.5f));
+        c = WaScale(c, 1.f - 0.45f * crack);
+        if (damage >= 2 && type != 48) {
+          const float r = std::hypot(x - cx, y - cy) / (damage == 2 ? 13.f : 17.f) + 0.25f * (n - 0.5f);
+          if (r < 1.6f) c = WaMixRgb(c, WaC(40, 36, 32), WaSmooth(1.6f, 0.9f, r) * (damage == 3 ? 0.85f : 0.6f));
+          if (r < 0.8f) c = WaMixRgb(WaC(58, 52, 44), WaC(92, 84, 72), WaHash(x / 3, y / 3, type));
+          if (r > 0.75f && r < 0.95f) c = WaScale(c, 0.6f);
+        }
+      }
+      WaPut(atlas, ox + x, oy + y, c, 1.f);
+    }
+  }
+}
+
+// A small map for the patches: tile types and quarter turns, row by row.
+struct TileGrid {
+  int w, h;
+  std::vector<int> type, turns;
+  TileGrid(int w_, int h_, int fill) : w(w_), h(h_), type(size_t(w_) * h_, fill), turns(size_t(w_) * h_, 0) {}
+};
+
+// Turns and places a family's cells around the A tiles as the map compiler's rules do.
+
+void CompilePass(TileGrid& g, int a, int b, int c) {
+  auto at = [&g](int x, int y) { return (x < 0 || y < 0 || x >= g.w || y >= g.h) ? -1 : g.type[size_t(y) * g.w + x]; };
+  auto set = [&g](int x, int y, int t, int q) {
+    if (x < 0 || y < 0 || x >= g.w || y >= g.h) return;
+    g.type[size_t(y) * g.w + x] = t;
+    g.turns[size_t(y) * g.w + x] = q & 3;
+  };
+  for (int phase = 1; phase <= 2; ++phase) {
+    for (int y = 0; y < g.h; ++y) {
+      for (int x = 0; x < g.w; ++x) {
+        if (at(x, y) != a) continue;
+        const int N = at(x, y - 1), NE = at(x + 1, y - 1), E = at(x + 1, y), SE = at(x + 1, y + 1);
+        const int S = at(x, y + 1), SW = at(x - 1, y + 1), W = at(x - 1, y), NW = at(x - 1, y - 1);
+        auto isA = [a](int t) { return t == a; };
+        auto notA = [a](int t) { return t != a; };
+        if (phase == 1) {
+          if (E == b && isA(NE) && notA(SE)) set(x + 1, y, c + 16, 3);
+          if (W == b && isA(NW) && notA(SW)) set(x - 1, y, c + 16, 0);
+          if (W == b && notA(NW) && isA(SW)) set(x - 1, y, c + 16, 1);
+          if (E == b && notA(NE) && isA(SE)) set(x + 1, y, c + 16, 2);
+          continue;
+        }
+        if (E == b && isA(N) && isA(S) && notA(NE) && notA(SE)) set(x + 1, y, c, 1);
+        if (W == b && isA(N) && isA(S) && notA(NW) && notA(SW)) set(x - 1, y, c, 3);
+        if (N == b && isA(W) && isA(E) && notA(NW) && notA(NE)) set(x, y - 1, c, 0);
+        if (S == b && isA(W) && isA(E) && notA(SW) && notA(SE)) set(x, y + 1, c, 2);
+        if (N == b && E == b && notA(NW) && notA(NE) && notA(SE)) { set(x, y - 1, c + 2, 0); set(x + 1, y, c + 3, 1); }
+        if (N == b && W == b && notA(NW) && notA(NE) && notA(SW)) { set(x, y - 1, c + 3, 0); set(x - 1, y, c + 2, 3); }
+        if (E == b && S == b && notA(NE) && notA(SE) && notA(SW)) { set(x + 1, y, c + 2, 1); set(x, y + 1, c + 3, 2); }
+        if (W == b && S == b && notA(NW) && notA(SW) && notA(SE)) { set(x - 1, y, c + 3, 3); set(x, y + 1, c + 2, 2); }
+        if (isA(W) && isA(E) && isA(NE) && notA(NW) && N == c + 16) set(x, y - 1, c + 18, 3);
+        if (isA(W) && isA(E) && isA(NW) && notA(NE) && N == c + 16) set(x, y - 1, c + 17, 3);
+        if (isA(W) && isA(E) && isA(SE) && notA(SW) && S == c + 16) set(x, y + 1, c + 17, 1);
+        if (isA(W) && isA(E) && isA(SW) && notA(SE) && S == c + 16) set(x, y + 1, c + 18, 1);
+        if (isA(N) && isA(S) && isA(SW) && notA(NW) && W == c + 16) set(x - 1, y, c + 17, 2);
+        if (isA(N) && isA(S) && isA(NW) && notA(SW) && W == c + 16) set(x - 1, y, c + 18, 2);
+        if (isA(N) && isA(S) && isA(SE) && notA(NE) && E == c + 16) set(x + 1, y, c + 18, 0);
+        if (isA(N) && isA(S) && isA(NE) && notA(SE) && E == c + 16) set(x + 1, y, c + 17, 0);
+        if (N == b && notA(W) && notA(E) && notA(NW) && notA(NE)) set(x, y - 1, c + 20, 3);
+        if (E == b && notA(N) && notA(S) && notA(NE) && notA(SE)) set(x + 1, y, c + 20, 0);
+        if (S == b && notA(W) && notA(E) && notA(SW) && notA(SE)) set(x, y + 1, c + 20, 1);
+        if (W == b && notA(N) && notA(S) && notA(NW) && notA(SW)) set(x - 1, y, c + 20, 2);
+        if (E == b && isA(S) && notA(N) && notA(NE) && notA(SE)) set(x + 1, y, c + 3, 1);
+        if (E == b && isA(N) && notA(S) && notA(NE) && notA(SE)) set(x + 1, y, c + 2, 1);
+        if (S == b && isA(W) && notA(E) && notA(SW) && notA(SE)) set(x, y + 1, c + 3, 2);
+        if (S == b && isA(E) && notA(W) && notA(SW) && notA(SE)) set(x, y + 1, c + 2, 2);
+        if (W == b && isA(S) && notA(N) && notA(NW) && notA(SW)) set(x - 1, y, c + 2, 3);
+        if (W == b && isA(N) && notA(S) && notA(NW) && notA(SW)) set(x - 1, y, c + 3, 3);
+        if (N == b && isA(W) && notA(E) && notA(NW) && notA(NE)) set(x, y - 1, c + 2, 0);
+        if (N == b && isA(E) && notA(W) && notA(NW) && notA(NE)) set(x, y - 1, c + 3, 0);
+      }
+    }
+  }
+}
+
+// Draws a grid of tiles from the atlas, each cell turned clockwise by its quarter turns, over a water layer.
+GenImage RenderGrid(const GenImage& atlas, const TileGrid& g, const GenImage& water) {
+  GenImage out(g.w * kCell, g.h * kCell);
+  for (int ty = 0; ty < g.h; ++ty) {
+    for (int tx = 0; tx < g.w; ++tx) {
+      const int t = g.type[size_t(ty) * g.w + tx], q = g.turns[size_t(ty) * g.w + tx];
+      const int cx = (t % 16) * kCell, cy = (t / 16) * kCell;
+      for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
+          int sx = x, sy = y;
+          for (int i = 0; i < q; ++i) {  // one clockwise turn: shown (x, y) comes from (y, n - x)
+            const int nx = sy, ny = kCell - 1 - sx;
+            sx = nx;
+            sy = ny;
+          }
+          float a;
+          const WaRgb c = WaGet(atlas, cx + sx, cy + sy, &a);
+          const int ox = tx * kCell + x, oy = ty * kCell + y;
+          const WaRgb w = WaGet(water, ox % water.width, oy % water.height);
+          WaPut(out, ox, oy, WaMixRgb(w, c, a), 1.f);
+        }
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Shared with the water module: the picture that shows through the transparent water cells.
+GenImage WaWaterBase();
+
+void WaMakeTiles(GenSink& sink) {
+  GenImage atlas(16 * kCell, 16 * kCell);
+  std::vector<TerrainTex> terrains;
+  for (int t = 0; t < kTerrainCount; ++t) terrains.push_back(MakeTerrain(Terrain(t)));
+
+  auto plain = [&](int cell, Terrain t) {
+    const int ox = (cell % 16) * kCell, oy = (cell / 16) * kCell;
+    for (int y = 0; y < kCell; ++y)
+      for (int x = 0; x < kCell; ++x) WaPut(atlas, ox + x, oy + y, terrains[t].px[y][x], t == kWater ? 0.f : 1.f);
+  };
+  for (int cell = 0; cell < 256; ++cell) plain(cell, FallbackTerrain(cell));
+
+  for (int p = 0; p < 23; ++p) {
+    const Pass& pass = kPasses[p];
+    const Terrain ta = TerrainOfType(pass.a), tb = TerrainOfType(pass.b);
+    const bool waterA = ta == kWater;
+    const int pieces[7] = {kEdge, kEndRight, kEndLeft, kBridge, kInnerUp, kInnerDown, kCap};
+    for (int piece : pieces) {
+      const int cell = pass.c + piece;
+      if (IsConcreteCell(cell)) continue;  // damaged concrete keeps its meaning for the repair kit
+      const int ox = (cell % 16) * kCell, oy = (cell / 16) * kCell;
+      for (int y = 0; y < kCell; ++y) {
+        for (int x = 0; x < kCell; ++x) {
+          float reach, pinch;
+          const float m =
+              PieceMask(piece, (x + 0.5f) / kCell, (y + 0.5f) / kCell, uint32_t(p * 7 + 1), &reach, &pinch);
+          WaRgb c = WaMixRgb(terrains[tb].px[y][x], terrains[ta].px[y][x], m);
+          float alpha = 1.f;
+          // A shade on the outer side of the border: wet ground by water, shadow by forest and rock.
+          const float near = pinch > 0.f ? WaSmooth(-0.22f * pinch, 0.f, reach) * (1.f - m) : 0.f;
+          float shade = 0.f;
+          if (waterA) shade = 0.35f;
+          else if (ta == kForest) shade = 0.45f;
+          else if (ta == kRock) shade = 0.25f;
+          else shade = 0.10f;
+          c = WaScale(c, 1.f - shade * near);
+          if (waterA) {
+            alpha = 1.f - m;
+            // A thin light rim where the water meets the shore.
+            const float foam = pinch > 0.f ? WaSmooth(0.10f * pinch, 0.f, std::fabs(reach - 0.02f * pinch)) * 0.55f : 0.f;
+            c = WaMixRgb(c, WaC(210, 226, 228), foam);
+            alpha = WaClamp01(alpha + foam * 0.8f);
+          }
+          WaPut(atlas, ox + x, oy + y, c, alpha);
+        }
+      }
+    }
+  }
+  for (int cell = 0; cell < 256; ++cell)
+    if (IsConcreteCell(cell)) DrawConcrete(atlas, cell, (cell % 16) * kCell, (cell / 16) * kCell);
+  for (int cell = 0; cell < 256; ++cell) {
+    const Terrain t = TerrainOfType(cell);
+    if (t != kTerrainCount) plain(cell, t);
+  }
+  sink.AddImage(GenPack::Graphics, "Tiles.dds", atlas, true);
+
+  // One patch per pass: a block, a single tile, a diagonal and an L of A inside B, compiled by the rules.
+  const GenImage water = WaWaterBase();
+  for (int p = 0; p < 23; ++p) {
+    const Pass& pass = kPasses[p];
+    TileGrid g(19, 8, pass.b);
+    auto put = [&](int x, int y) { g.type[size_t(y) * g.w + x] = pass.a; };
+    for (int y = 2; y <= 4; ++y)
+      for (int x = 1; x <= 3; ++x) put(x, y);
+    put(6, 3);
+    put(9, 2), put(10, 3), put(11, 4);
+    for (int x = 14; x <= 16; ++x) put(x, 4), put(x, 5);
+    put(14, 2), put(14, 3);
+    CompilePass(g, pass.a, pass.b, pass.c);
+    sink.AddPreview("Tiles pass " + std::to_string(p + 1) + ": " + TerrainName(pass.a) + " in " + TerrainName(pass.b),
+                    RenderGrid(atlas, g, water));
+  }
+}
