@@ -5,7 +5,8 @@ lib=$1
 symbols=$(nm -DC --defined-only "$lib")
 for name in CDaxCore::Init CDaxCore::UnInit CDaxLog::operator CDaxTimer::GetElapsedSeconds \
             CDaxMath::RandomPointInQuad CDaxCrypter::SetPassword CDaxPackMan::LoadFileFromPack \
-            CVector2::Normalize g_core CDaxAudio::SetNumberOfChannels FSOUND_SetSFXMasterVolume; do
+            CVector2::Normalize g_core CDaxAudio::SetNumberOfChannels FSOUND_SetSFXMasterVolume \
+            CDaxVideo::CreateWindowGL CDaxInput::Update; do
   grep -qF "$name" <<<"$symbols" || { echo "not exported: $name"; exit 1; }
 done
 # Internal helpers stay hidden.
