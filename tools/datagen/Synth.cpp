@@ -21,12 +21,17 @@ double PolyBlep(double t, double dt) {
   return 0.0;
 }
 
-// Runs step(i, write) over a circular signal: first over its last warm frames without writing,
-// then over the whole signal, so a processor's memory at the start is that of the end.
+// Runs step(i, write) over a circular signal: first over the warm frames that lead up to its end
+// (going round more than once when the signal is shorter) without writing, then over the whole
+// signal, so a processor's memory at the start is that of the end.
 template <typename Step>
 void RunLoop(int frames, int warm, bool loop, Step step) {
-  if (loop) {
-    for (int i = std::max(0, frames - warm); i < frames; ++i) step(i, false);
+  if (loop && frames > 0) {
+    int at = int(((long long)frames - warm % frames) % frames);
+    for (int k = 0; k < warm; ++k) {
+      step(at, false);
+      if (++at == frames) at = 0;
+    }
   }
   for (int i = 0; i < frames; ++i) step(i, true);
 }
