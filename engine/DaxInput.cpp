@@ -51,7 +51,8 @@ void CDaxInput::Update() {
         const unsigned int button = event.button.button;
         // Numbers of 8 or more have no state but still reach the host.
         if (button < sizeof buttons) buttons[button] = down;
-        if (callbacksEnabled && mouseCallbackSet && mouseCallback) mouseCallback(down, button, event.button.x, event.button.y);
+        if (callbacksEnabled && mouseCallbackSet && mouseCallback)
+          mouseCallback(down, button, event.button.x, event.button.y);
         break;
       }
       case SDL_QUIT:

@@ -94,7 +94,8 @@ TEST_F(VideoTest, OpensFullScreenWithACompatibilityContext) {
     GLenum name;
     GLint value;
   };
-  const State states[] = {{GL_DEPTH_FUNC, GL_LEQUAL}, {GL_SHADE_MODEL, GL_SMOOTH}, {GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST}};
+  const State states[] = {
+      {GL_DEPTH_FUNC, GL_LEQUAL}, {GL_SHADE_MODEL, GL_SMOOTH}, {GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST}};
   for (const State& st : states) {
     GLint v = 0;
     glGetIntegerv(st.name, &v);

@@ -25,8 +25,12 @@ struct Call {
 std::vector<Call> g_calls;
 CDaxInput* g_input = nullptr;
 
-void KeyA(bool down, unsigned int key) { g_calls.push_back({down, key, 0, 0, key < 256 && g_input->keys[key], 1}); }
-void KeyB(bool down, unsigned int key) { g_calls.push_back({down, key, 0, 0, key < 256 && g_input->keys[key], 2}); }
+void KeyA(bool down, unsigned int key) {
+  g_calls.push_back({down, key, 0, 0, key < 256 && g_input->keys[key], 1});
+}
+void KeyB(bool down, unsigned int key) {
+  g_calls.push_back({down, key, 0, 0, key < 256 && g_input->keys[key], 2});
+}
 void MouseA(bool down, unsigned int button, int x, int y) {
   g_calls.push_back({down, button, x, y, button < 8 && g_input->buttons[button], 1});
 }
@@ -247,8 +251,8 @@ TEST_F(InputTest, QuitStaysSetAndActiveFollowsEveryFocusKind) {
     Uint8 state;
   };
   const Case cases[] = {
-      {false, SDL_APPMOUSEFOCUS}, {true, SDL_APPMOUSEFOCUS},  {false, SDL_APPINPUTFOCUS},
-      {true, SDL_APPINPUTFOCUS},  {false, SDL_APPACTIVE},     {true, SDL_APPACTIVE},
+      {false, SDL_APPMOUSEFOCUS}, {true, SDL_APPMOUSEFOCUS}, {false, SDL_APPINPUTFOCUS},
+      {true, SDL_APPINPUTFOCUS},  {false, SDL_APPACTIVE},    {true, SDL_APPACTIVE},
   };
   for (const Case& c : cases) {
     PushActive(c.gain, c.state);
