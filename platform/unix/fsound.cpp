@@ -226,13 +226,16 @@ bool DecodeMp3(const std::vector<uint8_t>& d, std::vector<uint8_t>* out) {
 
 // Song formats the mixer's music player knows, told by their first bytes (silent mode checks them).
 bool LooksLikeSong(const std::vector<uint8_t>& d) {
-  static const char* const kMagic[] = {"RIFF", "FORM", "OggS", "fLaC", "MThd", "IMPM", "Extended Module:"};
-  for (const char* magic : kMagic)
-    if (d.size() >= std::strlen(magic) && std::memcmp(d.data(), magic, std::strlen(magic)) == 0) return true;
-  if (IsMp3(d)) return true;
-  if (d.size() >= 48 && std::memcmp(d.data() + 44, "SCRM", 4) == 0) return true;
-  return d.size() >= 1084 && (std::memcmp(d.data() + 1080, "M.K.", 4) == 0 || std::memcmp(d.data() + 1080, "4CHN", 4) == 0 ||
-                              std::memcmp(d.data() + 1080, "8CHN", 4) == 0);
+  static const struct {
+    size_t offset;
+    const char* magic;
+  } kMagic[] = {{0, "RIFF"}, {0, "FORM"}, {0, "OggS"}, {0, "fLaC"}, {0, "MThd"}, {0, "IMPM"},
+                {0, "Extended Module:"}, {44, "SCRM"}, {1080, "M.K."}, {1080, "4CHN"}, {1080, "8CHN"}};
+  for (const auto& m : kMagic) {
+    const size_t length = std::strlen(m.magic);
+    if (d.size() >= m.offset + length && std::memcmp(d.data() + m.offset, m.magic, length) == 0) return true;
+  }
+  return IsMp3(d);
 }
 
 void FreeSample(FSOUND_SAMPLE* sample) {

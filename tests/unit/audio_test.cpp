@@ -81,7 +81,8 @@ TEST_F(Audio, SamplesComeFromPacksAndDiskInLoadingOrder) {
   int expected = 0;
   for (const Case& c : cases) {
     const char* pack = c.fromPack ? kPack : nullptr;
-    const int index = c.threeD ? audio.LoadSoundfile3D(c.file, c.loop, pack) : audio.LoadSoundfile2D(c.file, c.loop, pack);
+    const int index =
+        c.threeD ? audio.LoadSoundfile3D(c.file, c.loop, pack) : audio.LoadSoundfile2D(c.file, c.loop, pack);
     ASSERT_EQ(index, expected++) << c.file;
     ASSERT_NE(audio.samples[index].sample, nullptr);
     EXPECT_EQ(audio.samples[index].channel, 0);

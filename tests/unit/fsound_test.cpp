@@ -175,6 +175,7 @@ TEST_F(Fsound, WithoutADeviceItRunsSilentAndKeepsItsBooks) {
   FMUSIC_MODULE* song = FMUSIC_LoadSongEx(SquareWav(0.1).data(), 0, int(SquareWav(0.1).size()), FSOUND_LOADMEMORY,
                                           nullptr, 512);
   ASSERT_NE(song, nullptr);
+  EXPECT_EQ(FMUSIC_LoadSongEx("no song", 0, 7, FSOUND_LOADMEMORY, nullptr, 512), nullptr);
   EXPECT_TRUE(FMUSIC_PlaySong(song));
   EXPECT_FALSE(FMUSIC_IsFinished(song));
   FMUSIC_StopAllSongs();
