@@ -51,6 +51,14 @@ void ExpectSeamless(const GenSound& s, const std::string& name) {
   }
 }
 
+// Name, pack, channels and rate of the i-th recorded sound.
+void ExpectFormat(const SoundRecorder::Entry& e, const std::string& name, GenPack pack, int channels) {
+  EXPECT_EQ(e.name, name);
+  EXPECT_EQ(e.pack, pack) << e.name;
+  EXPECT_EQ(e.sound.channels, channels) << e.name;
+  EXPECT_EQ(e.sound.sampleRate, 44100) << e.name;
+}
+
 double Peak(const GenSound& s) {
   double p = 0.0;
   for (int16_t v : s.samples) p = std::max(p, std::fabs(v / 32768.0));
@@ -113,10 +121,7 @@ TEST(Sounds, EveryEffectIsShortMonoAtRestAndTheSameEachRun) {
   for (size_t i = 0; i < names.size(); ++i) {
     const auto& e = a.sounds[i];
     const GenSound& s = e.sound;
-    EXPECT_EQ(e.name, names[i]);
-    EXPECT_EQ(e.pack, GenPack::SoundFX) << e.name;
-    EXPECT_EQ(s.channels, 1) << e.name;
-    EXPECT_EQ(s.sampleRate, 44100) << e.name;
+    ExpectFormat(e, names[i], GenPack::SoundFX, 1);
     EXPECT_EQ(s.samples, b.sounds[i].sound.samples) << e.name << " differs between runs";
     double seconds = double(FrameCount(s)) / s.sampleRate;
     double peak = Peak(s);
@@ -154,10 +159,7 @@ TEST(Music, SixStereoLoopsOfAMinuteThatJoinSeamlesslyBelowTheEffects) {
   for (size_t i = 0; i < names.size(); ++i) {
     const auto& e = r.sounds[i];
     const GenSound& s = e.sound;
-    EXPECT_EQ(e.name, names[i]);
-    EXPECT_EQ(e.pack, GenPack::Music) << e.name;
-    EXPECT_EQ(s.channels, 2) << e.name;
-    EXPECT_EQ(s.sampleRate, 44100) << e.name;
+    ExpectFormat(e, names[i], GenPack::Music, 2);
     EXPECT_GE(double(FrameCount(s)) / s.sampleRate, 60.0) << e.name;
     double peak = Peak(s);
     EXPECT_GT(peak, 0.1) << e.name;
