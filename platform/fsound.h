@@ -26,6 +26,7 @@
 //   direction of the source along the listener's right (up x forward, -1 left .. +1 right).
 //   Channel positions take effect at once, listener changes at once; FSOUND_Update re-applies
 //   both and reaps channels that have ended. 2-D channels are centred at full volume.
+//   Velocities and the distance factor are kept but change nothing (no Doppler shift).
 // - FMUSIC: songs from a path or from memory (copied), one plays at a time; looping off by
 //   default; FMUSIC_SetMasterVolume 0..256 per song, clamped. FMUSIC_IsFinished is true unless
 //   the song is playing. FMUSIC_StopAllSongs is safe without Init and twice.
