@@ -17,7 +17,7 @@ void Log(const char* text) {
   if (g_core) g_core->engineLog << text;
 }
 
-// The GL driver, loaded with the first window, registers exit handlers of its own after
+// The GL driver, loaded by the first video mode, registers exit handlers of its own after
 // Init's hook; SDL's shut-down still draws through the driver, so it must run before them.
 // Exit handlers run in reverse order: a second hook registered now does. SDL_Quit is safe twice.
 void ShutDownBeforeTheGLDriver() {
@@ -54,7 +54,7 @@ bool CDaxVideo::CreateWindowGL(int width, int height, int bpp, unsigned int flag
   this->ortho2D = ortho2D;
 
   screen = SDL_SetVideoMode(width, height, bpp, flags);
-  if (screen) ShutDownBeforeTheGLDriver();
+  ShutDownBeforeTheGLDriver();
   SDL_WM_SetCaption(caption, nullptr);
   // Without a context the GL calls do nothing; the host decides what a failure means.
   ResizeGL(width, height);

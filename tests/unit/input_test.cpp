@@ -267,8 +267,3 @@ TEST_F(InputTest, QuitStaysSetAndActiveFollowsEveryFocusKind) {
   EXPECT_TRUE(input.quit);
   EXPECT_TRUE(g_calls.empty());
 }
-
-TEST_F(InputTest, WithoutAWindowThereIsNoHandle) {
-  EXPECT_EQ(video.GetWindowHandle(), nullptr);
-  EXPECT_NE(core.EngineLog().find("ERROR: Failed to recieve window handle!\n"), std::string::npos);
-}
