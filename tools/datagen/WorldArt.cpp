@@ -6,6 +6,7 @@
 void MakeWorldArt(GenSink& sink) {
   WaMakeTiles(sink);
   WaMakeWater(sink);
+  WaMakeObjects(sink);
 }
 
 float WaHash(int x, int y, uint32_t seed) {
