@@ -36,6 +36,16 @@ void RunLoop(int frames, int warm, bool loop, Step step) {
   for (int i = 0; i < frames; ++i) step(i, true);
 }
 
+// Eases the last frames of an envelope to zero so a cut-off tail never clicks.
+void EaseOut(Wave& w, int frames) {
+  int n = int(w.size());
+  frames = std::min(n, frames);
+  for (int i = 0; i < frames; ++i) {
+    float x = float(i) / float(frames);
+    w[size_t(n - 1 - i)] *= x * x * (3.0f - 2.0f * x);
+  }
+}
+
 }  // namespace
 
 int Frames(double seconds, int rate) { return std::max(0, int(std::lround(seconds * rate))); }
@@ -146,12 +156,7 @@ Wave Decay(int frames, int rate, float attack, float decay) {
       v *= k;
     }
   }
-  // The last tenth eases to zero so a cut-off tail never clicks.
-  int tail = std::max(0, std::min(frames - a, frames / 10));
-  for (int i = 0; i < tail; ++i) {
-    float x = float(i) / float(tail);
-    w[size_t(frames - 1 - i)] *= x * x * (3.0f - 2.0f * x);
-  }
+  EaseOut(w, std::min(frames - a, frames / 10));
   return w;
 }
 
@@ -173,6 +178,7 @@ Wave Adsr(int frames, int rate, float attack, float decay, float sustain, float 
     }
     w[i] = float(v);
   }
+  EaseOut(w, std::min(frames - g, frames / 10));
   return w;
 }
 

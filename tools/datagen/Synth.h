@@ -33,8 +33,8 @@ Wave BrownNoise(int frames, GenRandom& rng);
 // Control curves: value glides from start to end with the given time constant, or a straight line.
 Wave Glide(int frames, int rate, float start, float end, float seconds);
 Wave Line(int frames, float start, float end);
-// Amplitude envelopes, 0 to 1: attack then exponential decay, easing to zero over the last tenth;
-// and attack/decay/sustain/release with a gate.
+// Amplitude envelopes, 0 to 1: attack then exponential decay; and attack/decay/sustain/release
+// with a gate. Both ease to zero over their last tenth (after the gate), so a cut-off tail never clicks.
 Wave Decay(int frames, int rate, float attack, float decay);
 Wave Adsr(int frames, int rate, float attack, float decay, float sustain, float release, float gate);
 
