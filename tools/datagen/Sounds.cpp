@@ -135,15 +135,36 @@ Wave MakeNoCash(GenRandom&) {
   return Finish(w, 0.55f);
 }
 
+// A blast: a sine thump falling in pitch, an optional crack, noise closing from bright to dull,
+// a low rumble and flying debris, driven hard and given a room.
+struct Blast {
+  double seconds;
+  float thumpFrom, thumpTo, thumpGlide, thumpDecay;
+  float crack;
+  float noiseFrom, noiseTo, noiseGlide, noiseDecay, noiseGain;
+  float rumbleHz, rumbleDecay, rumbleGain;
+  int debris;
+  float drive, roomTail, roomSize, roomWet;
+};
+
+Wave MakeBlast(GenRandom& rng, const Blast& b) {
+  int n = N(b.seconds);
+  Wave w(size_t(n), 0.0f);
+  Mix(w, Thump(n, kRate, b.thumpFrom, b.thumpTo, b.thumpGlide, b.thumpDecay), 0, 1.0f);
+  if (b.crack > 0.0f) Mix(w, NoiseBurst(rng, 0.12, Pass::High, 1500.0f, 0.7f, 0.0004f, 0.025f), 0, b.crack);
+  Mix(w, NoiseSweep(WhiteNoise(n, rng), Pass::Low, b.noiseFrom, b.noiseTo, b.noiseGlide, 0.7f, 0.002f, b.noiseDecay), 0,
+      b.noiseGain);
+  if (b.rumbleGain > 0.0f) Mix(w, Rumble(rng, b.rumbleHz, Decay(n, kRate, 0.03f, b.rumbleDecay)), 0, b.rumbleGain);
+  Crackle(w, rng, b.debris, 0.04, b.seconds * 0.7, 0.35f, 1200.0f, 5000.0f);
+  Saturate(w, b.drive);
+  RoomMono(w, b.roomTail, b.roomSize, 0.5f, b.roomWet);
+  return w;
+}
+
 Wave MakeCannon(GenRandom& rng) {
-  Wave w(size_t(N(1.6)), 0.0f);
-  Mix(w, Thump(N(1.2), kRate, 115.0f, 38.0f, 0.07f, 0.33f), 0, 1.0f);
-  Mix(w, NoiseBurst(rng, 0.12, Pass::High, 1500.0f, 0.7f, 0.0004f, 0.025f), 0, 0.7f);
-  Mix(w, NoiseSweep(WhiteNoise(N(1.0), rng), Pass::Low, 3500.0f, 180.0f, 0.12f, 0.7f, 0.002f, 0.22f), 0, 1.0f);
-  Mix(w, Rumble(rng, 260.0f, Decay(N(1.5), kRate, 0.02f, 0.5f)), 0, 0.6f);
-  Saturate(w, 2.0f);
-  RoomMono(w, 0.4, 0.8f, 0.5f, 0.5f);
-  return Finish(w, 0.9f);
+  return Finish(MakeBlast(rng, {1.6, 115.0f, 38.0f, 0.07f, 0.33f, 0.7f, 3500.0f, 180.0f, 0.12f, 0.22f, 1.0f,
+                                260.0f, 0.5f, 0.6f, 0, 2.0f, 0.4f, 0.8f, 0.5f}),
+                0.9f);
 }
 
 Wave MakeEnergy(GenRandom& rng) {
@@ -168,24 +189,15 @@ Wave MakeEnergy(GenRandom& rng) {
 }
 
 Wave MakeExplosion(GenRandom& rng) {
-  Wave w(size_t(N(2.3)), 0.0f);
-  Mix(w, Thump(N(1.6), kRate, 85.0f, 28.0f, 0.15f, 0.5f), 0, 1.0f);
-  Mix(w, NoiseSweep(WhiteNoise(N(2.0), rng), Pass::Low, 6000.0f, 140.0f, 0.35f, 0.7f, 0.003f, 0.5f), 0, 1.3f);
-  Mix(w, Rumble(rng, 220.0f, Decay(N(2.2), kRate, 0.06f, 0.8f)), 0, 0.7f);
-  Crackle(w, rng, 45, 0.08, 1.6, 0.35f, 1200.0f, 5000.0f);
-  Saturate(w, 3.0f);
-  RoomMono(w, 0.5, 0.85f, 0.5f, 0.6f);
-  return Finish(w, 0.95f);
+  return Finish(MakeBlast(rng, {2.3, 85.0f, 28.0f, 0.15f, 0.5f, 0.0f, 6000.0f, 140.0f, 0.35f, 0.5f, 1.3f,
+                                220.0f, 0.8f, 0.7f, 45, 3.0f, 0.5f, 0.85f, 0.6f}),
+                0.95f);
 }
 
 Wave MakeExplosionMini(GenRandom& rng) {
-  Wave w(size_t(N(0.8)), 0.0f);
-  Mix(w, Thump(N(0.5), kRate, 170.0f, 55.0f, 0.04f, 0.13f), 0, 0.9f);
-  Mix(w, NoiseSweep(WhiteNoise(N(0.7), rng), Pass::Low, 7000.0f, 350.0f, 0.1f, 0.7f, 0.001f, 0.13f), 0, 1.0f);
-  Crackle(w, rng, 12, 0.03, 0.45, 0.3f, 1500.0f, 6000.0f);
-  Saturate(w, 2.0f);
-  RoomMono(w, 0.25, 0.6f, 0.5f, 0.4f);
-  return Finish(w, 0.8f);
+  return Finish(MakeBlast(rng, {0.8, 170.0f, 55.0f, 0.04f, 0.13f, 0.0f, 7000.0f, 350.0f, 0.1f, 0.13f, 1.0f,
+                                0.0f, 0.0f, 0.0f, 12, 2.0f, 0.25f, 0.6f, 0.4f}),
+                0.8f);
 }
 
 Wave MakeSplatter(GenRandom& rng) {
