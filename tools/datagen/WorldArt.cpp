@@ -1,12 +1,15 @@
 // The world art module: noise, blending and shadow helpers, and the entry that makes every world image.
 #include "WorldArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 void MakeWorldArt(GenSink& sink) {
   WaMakeTiles(sink);
   WaMakeWater(sink);
   WaMakeObjects(sink);
+  WaMakeEnemies(sink);
+  WaMakeTurrets(sink);
 }
 
 float WaHash(int x, int y, uint32_t seed) {
@@ -133,6 +136,29 @@ void WaGrain(GenImage& img, float amount, uint32_t seed) {
       const float n = (WaHash(x, y, seed) - 0.5f) * amount + (WaNoise(float(x), float(y), 64.f, 16, seed + 5) - 0.5f) * amount;
       WaPut(img, x, y, {c.r * (1 + n), c.g * (1 + n), c.b * (1 + n)}, a);
     }
+}
+
+GenImage WaPaint(int width, int height, const WaPainter& paint, uint32_t seed, float shadow) {
+  cairo_surface_t* s = GenNewSurface(width, height);
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, width / 100.0, width / 100.0);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  paint(cr);
+  cairo_destroy(cr);
+  GenImage img = GenFromSurface(s);
+  cairo_surface_destroy(s);
+  WaGrain(img, 0.10f, seed);
+  if (shadow > 0.f) {
+    const int d = std::max(1, int(std::lround(width * shadow)));
+    WaAddShadow(img, d, d + d / 3, std::max(1, width / 48 + d / 3), 0.45f);
+  }
+  return img;
+}
+
+void WaCircle(cairo_t* cr, double x, double y, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
 }
 
 void WaFillGradient(cairo_t* cr, double x0, double y0, WaRgb c0, double x1, double y1, WaRgb c1, bool preserve) {

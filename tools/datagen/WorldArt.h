@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "DataGen.h"
@@ -48,6 +49,11 @@ void WaGrain(GenImage& img, float amount, uint32_t seed);
 void WaBlur(GenImage& img, int radius);
 
 // Cairo helpers.
+using WaPainter = std::function<void(cairo_t*)>;
+// Paints a sprite of width x height pixels in a box 100 units wide (height scaled alike), then adds
+// grain and, for a shadow distance above 0 (in units of the width), a soft shadow down and right.
+GenImage WaPaint(int width, int height, const WaPainter& paint, uint32_t seed, float shadow);
+void WaCircle(cairo_t* cr, double x, double y, double r);
 inline void WaSource(cairo_t* cr, WaRgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 // Fills the current path with a linear gradient from c0 at (x0, y0) to c1 at (x1, y1).
 void WaFillGradient(cairo_t* cr, double x0, double y0, WaRgb c0, double x1, double y1, WaRgb c1, bool preserve = false);

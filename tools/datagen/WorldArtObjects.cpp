@@ -1,31 +1,17 @@
 // The three object sheets: headquarters and their decoy, buildings, trees, rocks, props, barrels and wrecks.
 #include <cmath>
-#include <functional>
 
 #include "ScreenArt.h"
 #include "WorldArt.h"
 
 namespace {
 
-using Painter = std::function<void(cairo_t*)>;
+using Painter = WaPainter;
 
 const WaRgb kOutline = WaC(34, 32, 28);
 
-// Draws one sheet cell in a 100 x 100 box, then lays a soft shadow under it and a little grain on it.
-GenImage PaintCell(int size, const Painter& paint, uint32_t seed, bool shadow = true) {
-  cairo_surface_t* s = GenNewSurface(size, size);
-  cairo_t* cr = cairo_create(s);
-  cairo_scale(cr, size / 100.0, size / 100.0);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  paint(cr);
-  cairo_destroy(cr);
-  GenImage img = GenFromSurface(s);
-  cairo_surface_destroy(s);
-  WaGrain(img, 0.10f, seed);
-  if (shadow) WaAddShadow(img, std::max(1, size / 40), std::max(1, size / 32), std::max(1, size / 48), 0.45f);
-  return img;
-}
+// Draws one sheet cell in a 100 x 100 box with a soft shadow and a little grain.
+GenImage PaintCell(int size, const Painter& paint, uint32_t seed) { return WaPaint(size, size, paint, seed, 0.025f); }
 
 GenImage Sheet(int cell, const std::vector<GenImage>& cells) {
   GenImage sheet(cell * 4, cell * 4);
@@ -33,29 +19,24 @@ GenImage Sheet(int cell, const std::vector<GenImage>& cells) {
   return sheet;
 }
 
-void Circle(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
 // A tree crown of overlapping lobes, lit from the top left.
 void Tree(cairo_t* cr, double x, double y, double r, WaRgb leaf, uint32_t seed) {
   GenRandom rng(seed);
-  Circle(cr, x, y, r);
+  WaCircle(cr, x, y, r);
   for (int i = 0; i < 7; ++i) {
     const double a = i * 2 * M_PI / 7 + rng.Range(-0.3f, 0.3f);
-    Circle(cr, x + std::cos(a) * r * 0.55, y + std::sin(a) * r * 0.55, r * rng.Range(0.45f, 0.6f));
+    WaCircle(cr, x + std::cos(a) * r * 0.55, y + std::sin(a) * r * 0.55, r * rng.Range(0.45f, 0.6f));
   }
   WaSource(cr, WaScale(leaf, 0.7f));
   cairo_fill(cr);
   for (int i = 0; i < 6; ++i) {
     const double a = i * 2 * M_PI / 6 + rng.Range(-0.4f, 0.4f);
     const double d = r * rng.Range(0.2f, 0.5f);
-    Circle(cr, x + std::cos(a) * d - r * 0.12, y + std::sin(a) * d - r * 0.12, r * rng.Range(0.3f, 0.42f));
+    WaCircle(cr, x + std::cos(a) * d - r * 0.12, y + std::sin(a) * d - r * 0.12, r * rng.Range(0.3f, 0.42f));
   }
   WaSource(cr, leaf);
   cairo_fill(cr);
-  Circle(cr, x - r * 0.3, y - r * 0.3, r * 0.28);
+  WaCircle(cr, x - r * 0.3, y - r * 0.3, r * 0.28);
   WaSource(cr, WaMixRgb(leaf, WaC(200, 210, 140), 0.35f), 0.8);
   cairo_fill(cr);
 }
@@ -141,7 +122,7 @@ void Crate(cairo_t* cr, double x, double y, double s, WaRgb wood) {
 }
 
 void Barrel(cairo_t* cr, double x, double y, double r, WaRgb paint) {
-  Circle(cr, x, y, r);
+  WaCircle(cr, x, y, r);
   cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.35, r * 0.1, x, y, r);
   cairo_pattern_add_color_stop_rgb(p, 0, paint.r * 1.4, paint.g * 1.4, paint.b * 1.4);
   cairo_pattern_add_color_stop_rgb(p, 1, paint.r * 0.7, paint.g * 0.7, paint.b * 0.7);
@@ -151,11 +132,11 @@ void Barrel(cairo_t* cr, double x, double y, double r, WaRgb paint) {
   WaSource(cr, kOutline);
   cairo_set_line_width(cr, r * 0.1);
   cairo_stroke(cr);
-  Circle(cr, x, y, r * 0.68);
+  WaCircle(cr, x, y, r * 0.68);
   WaSource(cr, WaScale(paint, 0.6f), 0.8);
   cairo_set_line_width(cr, r * 0.08);
   cairo_stroke(cr);
-  Circle(cr, x + r * 0.3, y - r * 0.25, r * 0.14);
+  WaCircle(cr, x + r * 0.3, y - r * 0.25, r * 0.14);
   WaSource(cr, WaC(60, 58, 54));
   cairo_fill(cr);
 }
@@ -166,7 +147,7 @@ void Scorch(cairo_t* cr, double x, double y, double r, double alpha) {
   cairo_pattern_add_color_stop_rgba(p, 0, 0.08, 0.07, 0.06, alpha);
   cairo_pattern_add_color_stop_rgba(p, 1, 0.08, 0.07, 0.06, 0);
   cairo_set_source(cr, p);
-  Circle(cr, x, y, r);
+  WaCircle(cr, x, y, r);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
@@ -200,18 +181,18 @@ void Headquarters(cairo_t* cr, int damage) {
     cairo_rectangle(cr, 30, 32, 18, 14);
     WaFillStroke(cr, WaScale(roof, 0.8f), WaScale(roof, 0.6f), 1);
     // Radar dish and antenna.
-    Circle(cr, 64, 36, 8);
+    WaCircle(cr, 64, 36, 8);
     WaFillStroke(cr, WaC(190, 192, 188), WaC(90, 92, 90), 1.2);
-    Circle(cr, 64, 36, 2);
+    WaCircle(cr, 64, 36, 2);
     WaSource(cr, WaC(80, 80, 78));
     cairo_fill(cr);
-    Circle(cr, 34, 60, 3);
+    WaCircle(cr, 34, 60, 3);
     WaFillStroke(cr, WaC(70, 72, 70), kOutline, 1);
     // Helipad marks and a gate.
     cairo_rectangle(cr, 44, 86, 12, 8);
     WaSource(cr, WaC(90, 88, 80));
     cairo_fill(cr);
-    Circle(cr, 26, 80, 6);
+    WaCircle(cr, 26, 80, 6);
     WaSource(cr, WaC(206, 176, 60), 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -220,7 +201,7 @@ void Headquarters(cairo_t* cr, int damage) {
       Scorch(cr, 40, 40, 20, 0.8);
       Scorch(cr, 70, 62, 14, 0.7);
       Scorch(cr, 18, 70, 10, 0.6);
-      Circle(cr, 44, 44, 7);
+      WaCircle(cr, 44, 44, 7);
       WaSource(cr, WaC(30, 26, 22));
       cairo_fill(cr);
       Debris(cr, 48, 50, 22, 18, 71, WaC(110, 106, 96));
@@ -233,7 +214,7 @@ void Headquarters(cairo_t* cr, int damage) {
   } else {
     // Ruins: broken wall stumps, rubble and a crater.
     Scorch(cr, 50, 50, 46, 0.85);
-    Circle(cr, 50, 48, 16);
+    WaCircle(cr, 50, 48, 16);
     WaSource(cr, WaC(44, 38, 32));
     cairo_fill(cr);
     cairo_set_line_width(cr, 5);
@@ -277,24 +258,24 @@ void Cell128(cairo_t* cr, int k) {
       break;
     case 6:  // fuel tanks
       for (int i = 0; i < 2; ++i) {
-        Circle(cr, 32 + i * 36, 40 + i * 20, 20);
+        WaCircle(cr, 32 + i * 36, 40 + i * 20, 20);
         WaFillGradient(cr, 12, 20, WaC(200, 200, 192), 80, 90, WaC(130, 130, 124), true);
         WaSource(cr, kOutline);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
-        Circle(cr, 32 + i * 36, 40 + i * 20, 12);
+        WaCircle(cr, 32 + i * 36, 40 + i * 20, 12);
         WaSource(cr, WaC(150, 150, 144));
         cairo_stroke(cr);
       }
       break;
     case 7:  // radar station
       Building(cr, 20, 56, 40, 30, WaC(104, 112, 84));
-      Circle(cr, 62, 38, 24);
+      WaCircle(cr, 62, 38, 24);
       WaFillStroke(cr, WaC(196, 198, 194), WaC(96, 98, 96), 1.5);
-      Circle(cr, 62, 38, 14);
+      WaCircle(cr, 62, 38, 14);
       WaSource(cr, WaC(160, 162, 158));
       cairo_stroke(cr);
-      Circle(cr, 62, 38, 3);
+      WaCircle(cr, 62, 38, 3);
       WaSource(cr, WaC(70, 70, 70));
       cairo_fill(cr);
       break;
@@ -326,9 +307,9 @@ void Cell128(cairo_t* cr, int k) {
       Tree(cr, 78, 78, 14, WaC(76, 108, 50), 111);
       break;
     case 12:  // helipad
-      Circle(cr, 50, 50, 40);
+      WaCircle(cr, 50, 50, 40);
       WaFillStroke(cr, WaC(96, 98, 96), kOutline, 1.5);
-      Circle(cr, 50, 50, 32);
+      WaCircle(cr, 50, 50, 32);
       WaSource(cr, WaC(220, 200, 80));
       cairo_set_line_width(cr, 3);
       cairo_stroke(cr);
@@ -343,7 +324,7 @@ void Cell128(cairo_t* cr, int k) {
       cairo_pattern_t* p = cairo_pattern_create_radial(40, 40, 4, 50, 50, 36);
       cairo_pattern_add_color_stop_rgb(p, 0, 0.72, 0.72, 0.68);
       cairo_pattern_add_color_stop_rgb(p, 1, 0.38, 0.38, 0.36);
-      Circle(cr, 50, 50, 34);
+      WaCircle(cr, 50, 50, 34);
       cairo_set_source(cr, p);
       cairo_fill_preserve(cr);
       cairo_pattern_destroy(p);
@@ -365,7 +346,7 @@ void Cell128(cairo_t* cr, int k) {
       WaSource(cr, WaC(90, 80, 66));
       cairo_set_line_width(cr, 3);
       cairo_stroke(cr);
-      Circle(cr, 50, 50, 24);
+      WaCircle(cr, 50, 50, 24);
       WaFillGradient(cr, 26, 26, WaC(150, 156, 150), 74, 74, WaC(92, 98, 94), true);
       WaSource(cr, kOutline);
       cairo_set_line_width(cr, 1.5);
@@ -444,7 +425,7 @@ void Cell64(cairo_t* cr, int k) {
       cairo_rotate(cr, 0.5);
       screenart::RoundedRect(cr, -20, -30, 40, 60, 5);
       WaFillStroke(cr, WaC(62, 58, 52), kOutline, 2);
-      Circle(cr, 0, 4, 12);
+      WaCircle(cr, 0, 4, 12);
       WaFillStroke(cr, WaC(52, 48, 44), kOutline, 2);
       cairo_move_to(cr, 0, 4); cairo_line_to(cr, 10, -30);
       cairo_set_line_width(cr, 5);
@@ -467,7 +448,7 @@ void Cell64(cairo_t* cr, int k) {
         cairo_line_to(cr, 50 + std::cos(a) * 34, 50 + std::sin(a) * 34);
       }
       cairo_stroke(cr);
-      Circle(cr, 50, 50, 8);
+      WaCircle(cr, 50, 50, 8);
       WaSource(cr, WaC(70, 56, 44));
       cairo_fill(cr);
       break;
@@ -501,9 +482,9 @@ void Cell32(cairo_t* cr, int k) {
     case 0: Tree(cr, 50, 50, 36, WaC(86, 116, 56), 301); break;
     case 1: Rock(cr, 50, 52, 34, 302); break;
     case 2:  // stump
-      Circle(cr, 50, 50, 26);
+      WaCircle(cr, 50, 50, 26);
       WaFillStroke(cr, WaC(150, 120, 84), WaC(86, 64, 44), 5);
-      Circle(cr, 50, 50, 14);
+      WaCircle(cr, 50, 50, 14);
       WaSource(cr, WaC(120, 94, 64));
       cairo_set_line_width(cr, 3);
       cairo_stroke(cr);
@@ -541,9 +522,9 @@ void Cell32(cairo_t* cr, int k) {
       }
       break;
     case 9:  // traffic cone
-      Circle(cr, 50, 50, 30);
+      WaCircle(cr, 50, 50, 30);
       WaFillStroke(cr, WaC(200, 100, 40), kOutline, 4);
-      Circle(cr, 50, 50, 16);
+      WaCircle(cr, 50, 50, 16);
       WaSource(cr, WaC(236, 236, 230));
       cairo_set_line_width(cr, 6);
       cairo_stroke(cr);
@@ -560,21 +541,21 @@ void Cell32(cairo_t* cr, int k) {
       break;
     case 13:  // burst barrel
       Scorch(cr, 50, 50, 48, 0.9);
-      Circle(cr, 50, 50, 30);
+      WaCircle(cr, 50, 50, 30);
       WaFillStroke(cr, WaC(60, 40, 34), kOutline, 4);
-      Circle(cr, 50, 50, 18);
+      WaCircle(cr, 50, 50, 18);
       WaSource(cr, WaC(24, 20, 18));
       cairo_fill(cr);
       Debris(cr, 50, 50, 40, 10, 321, WaC(120, 50, 40));
       break;
     case 14:  // lamp post
-      Circle(cr, 50, 50, 14);
+      WaCircle(cr, 50, 50, 14);
       WaFillStroke(cr, WaC(80, 82, 84), kOutline, 4);
       break;
     default:  // tyre
-      Circle(cr, 50, 50, 32);
+      WaCircle(cr, 50, 50, 32);
       WaFillStroke(cr, WaC(40, 40, 40), WaC(20, 20, 20), 4);
-      Circle(cr, 50, 50, 14);
+      WaCircle(cr, 50, 50, 14);
       WaSource(cr, WaC(90, 90, 88));
       cairo_set_line_width(cr, 5);
       cairo_stroke(cr);
