@@ -173,18 +173,24 @@ Wave Brass(float midi, double seconds, float velocity) {
 // Plucked string (Karplus-Strong): a noise burst circulating in a damped delay line.
 Wave Pluck(GenRandom& rng, float midi, double seconds, float damping) {
   int n = N(seconds + 0.2);
-  double period = kRate / double(MidiToHz(midi));
+  // The averaging filter delays by half a sample; an all-pass supplies the fraction that the
+  // whole-sample line cannot, so high notes stay in tune.
+  double period = kRate / double(MidiToHz(midi)) - 0.5;
   int p = std::max(2, int(period));
+  float frac = float(std::min(0.999, std::max(0.001, period - p)));
+  float c = (1.0f - frac) / (1.0f + frac);
   Wave line = WhiteNoise(p, rng);
   Filter(line, kRate, Pass::Low, 4000.0f, 0.7f);
   Wave w(static_cast<size_t>(n));
   int at = 0;
-  float last = 0.0f;
+  float last = 0.0f, apIn = 0.0f, apOut = 0.0f;
   for (int i = 0; i < n; ++i) {
     float cur = line[size_t(at)];
-    float next = (cur + last) * 0.5f * damping;
+    float avg = (cur + last) * 0.5f * damping;
     last = cur;
-    line[size_t(at)] = next;
+    apOut = c * avg + apIn - c * apOut;
+    apIn = avg;
+    line[size_t(at)] = apOut;
     w[size_t(i)] = cur;
     if (++at >= p) at = 0;
   }
@@ -320,8 +326,7 @@ struct Score {
       char c = pattern[size_t(s - begin) % pattern.size()];
       int k = c == 'R' ? 0 : c == 'O' ? 3 : c == '5' ? 2 : (c >= '0' && c <= '4') ? c - '0' : -1;
       if (k < 0) continue;
-      int len = 1;
-      while (s + len < end && pattern[size_t(s + len - begin) % pattern.size()] == '-') ++len;
+      int len = Held(pattern, begin, s, end);
       float midi = ChordTone(ChordAt(s), k, low);
       song.Place(voice.Get(midi, song.Seconds(len) * 0.92, velocity), s, gain * Human(), pan);
     }
@@ -332,14 +337,27 @@ struct Score {
     int begin = from * 16, end = to * 16;
     for (int s = begin; s < end; ++s) {
       if (pattern[size_t(s - begin) % pattern.size()] != 'X') continue;
-      int len = 1;
-      while (s + len < end && pattern[size_t(s + len - begin) % pattern.size()] == '-') ++len;
+      int len = Held(pattern, begin, s, end);
+      // A chord held into the next bar that strikes the same chord again simply goes on sounding.
+      while (s + len < end && (s + len) % 16 == 0 && pattern[size_t(s + len - begin) % pattern.size()] == 'X' &&
+             SameChord(ChordAt(s), ChordAt(s + len)))
+        len += Held(pattern, begin, s + len, end);
       for (int k = 0; k < 3; ++k) {
         float midi = ChordTone(ChordAt(s), k, low);
         song.Place(voice.Get(midi, song.Seconds(len) * 0.97, velocity), s, gain * Human(), spread * float(k - 1));
       }
+      s += len - 1;
     }
   }
+
+  // Steps from a strike at s up to the next letter that is not a hold.
+  static int Held(const std::string& pattern, int begin, int s, int end) {
+    int len = 1;
+    while (s + len < end && pattern[size_t(s + len - begin) % pattern.size()] == '-') ++len;
+    return len;
+  }
+
+  static bool SameChord(const Chord& a, const Chord& b) { return a.root == b.root && a.minor == b.minor; }
 
   // A melody of named notes from a bar on: "D5:4 F5:2 r:2" (name with octave, or r for a rest, then sixteenths).
   void Melody(NoteCache& voice, const std::string& notes, int fromBar, float velocity, float gain, float pan, int transpose = 0) {
