@@ -1,0 +1,148 @@
+// Screen art of the data generator: the names and sizes the game loads, alpha where it blends, relief maps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "DataGen.h"
+#include "ScreenArt.h"
+
+namespace {
+
+struct Recorded {
+  GenImage image;
+  bool alpha;
+  GenPack pack;
+};
+
+class RecordingSink : public GenSink {
+ public:
+  std::map<std::string, Recorded> images;
+  std::vector<std::string> duplicates;
+
+  void AddImage(GenPack pack, const std::string& name, const GenImage& image, bool alpha) override {
+    if (!images.emplace(name, Recorded{image, alpha, pack}).second) duplicates.push_back(name);
+  }
+  void AddSound(GenPack, const std::string&, const GenSound&) override {}
+  void AddBytes(GenPack, const std::string&, const std::string&) override {}
+  void AddPreview(const std::string&, const GenImage&) override {}
+};
+
+bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+// Every screen image the game loads from the graphics pack.
+std::set<std::string> ExpectedNames() {
+  std::set<std::string> names = {
+      "StatBarE.bmp",  "StatBarF.bmp",      "HQHealthBarLow.bmp", "HQHealthBarUp.bmp", "CheckOn.tga",
+      "CheckOff.tga",  "Loader0.jpg",       "Loader1.jpg",        "CrossHair001.tga",  "CrossHair002.tga",
+      "Minimap.jpg",   "flag_deu.dds",      "flag_eng.dds",       "MisDone.tga",       "MenuMainTitle.dds",
+      "MinimapFrame.dds", "HowTo_eng.jpg",  "HowTo_ger.jpg",      "GlowBox.tga",       "Results.dds",
+      "MapPoint.tga",  "ShopIcnSell.bmp"};
+  for (const char* bg : {"BG_Veteran", "BG_Challenges", "TurretShopBG", "MenuMainBG", "GenericBG", "WorldBG"}) {
+    names.insert(std::string(bg) + ".jpg");
+    names.insert(std::string(bg) + "_bump.jpg");
+  }
+  for (int i = 1; i <= 4; ++i) {
+    names.insert("RadioImg0" + std::to_string(i) + ".bmp");
+    names.insert("ShopIcnAir00" + std::to_string(i) + ".bmp");
+    names.insert("ShopIcnObj00" + std::to_string(i) + ".bmp");
+  }
+  for (int i = 1; i <= 13; ++i) names.insert("ShopIcn00" + std::to_string(i) + ".bmp");
+  for (int i = 0; i < 8; ++i) names.insert("VetPrev00" + std::to_string(i) + ".dds");
+  for (int i = 0; i < 6; ++i) names.insert("ChaPrev00" + std::to_string(i) + ".dds");
+  return names;
+}
+
+int TransparentPixels(const GenImage& image) {
+  int count = 0;
+  for (size_t i = 3; i < image.rgba.size(); i += 4) count += image.rgba[i] < 16;
+  return count;
+}
+
+}  // namespace
+
+TEST(ScreenArt, MakesEveryScreenImageOnceWithTextureSizesAndAlpha) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "full-size painting is too slow under the sanitizers";
+#endif
+  RecordingSink sink;
+  MakeScreenArt(sink);
+  EXPECT_TRUE(sink.duplicates.empty());
+  std::set<std::string> made;
+  for (const auto& [name, rec] : sink.images) made.insert(name);
+  EXPECT_EQ(made, ExpectedNames());  // "ShopIcn0010.bmp", not "ShopIcn010.bmp"
+
+  for (const auto& [name, rec] : sink.images) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(rec.pack, GenPack::Graphics);
+    EXPECT_TRUE(PowerOfTwo(rec.image.width) && PowerOfTwo(rec.image.height));
+    ASSERT_EQ(rec.image.rgba.size(), size_t(rec.image.width) * rec.image.height * 4);
+    const std::string ext = name.substr(name.size() - 4);
+    // Images the game blends carry real transparency; the others are opaque.
+    const bool blended = ext == ".dds" ? name.find("Prev") == std::string::npos : ext == ".tga";
+    EXPECT_EQ(rec.alpha, ext == ".tga" || ext == ".dds");
+    if (blended)
+      EXPECT_GT(TransparentPixels(rec.image), 0);
+    else
+      EXPECT_EQ(TransparentPixels(rec.image), 0);
+  }
+  EXPECT_EQ(sink.images["HowTo_eng.jpg"].image.height, 2048);
+  EXPECT_NE(sink.images["HowTo_eng.jpg"].image.rgba, sink.images["HowTo_ger.jpg"].image.rgba);
+  EXPECT_EQ(sink.images["CrossHair002.tga"].image.width, 32);
+
+  // Each relief map is a unit normal map of its picture's size with real relief in it.
+  for (const char* bg : {"BG_Veteran", "BG_Challenges", "TurretShopBG", "MenuMainBG", "GenericBG", "WorldBG"}) {
+    SCOPED_TRACE(bg);
+    const GenImage& picture = sink.images[std::string(bg) + ".jpg"].image;
+    const GenImage& bump = sink.images[std::string(bg) + "_bump.jpg"].image;
+    ASSERT_EQ(bump.width, picture.width);
+    ASSERT_EQ(bump.height, picture.height);
+    int tilted = 0, bad = 0;
+    for (size_t i = 0; i < bump.rgba.size(); i += 4) {
+      const double x = bump.rgba[i] / 127.5 - 1, y = bump.rgba[i + 1] / 127.5 - 1, z = bump.rgba[i + 2] / 127.5 - 1;
+      bad += std::fabs(std::sqrt(x * x + y * y + z * z) - 1.0) > 0.03 || z <= 0;
+      tilted += z < 0.95;
+    }
+    EXPECT_EQ(bad, 0);
+    EXPECT_GT(tilted, bump.width * bump.height / 100);
+  }
+}
+
+TEST(ScreenArt, TwoRunsPaintTheSameBytes) {
+  RecordingSink first, second;
+  screenart::MakeShopIcons(first);
+  screenart::MakePortraits(first);
+  screenart::MakeShopIcons(second);
+  screenart::MakePortraits(second);
+  ASSERT_EQ(first.images.size(), 26u);
+  for (const auto& [name, rec] : first.images) EXPECT_EQ(rec.image.rgba, second.images[name].image.rgba) << name;
+}
+
+// The shader lights with green pointing to the image top, while rows grow downwards.
+TEST(ScreenArtNormalMap, TiltsTowardsTheSlope) {
+  struct Case {
+    const char* what;
+    float dx, dy;    // height step per pixel to the right and downwards
+    int r, g;        // expected sign of (channel - 128): -1, 0, +1
+  } cases[] = {
+      {"flat", 0, 0, 0, 0},
+      {"rising to the right faces left", 0.05f, 0, -1, 0},
+      {"rising downwards faces up", 0, 0.05f, 0, 1},
+      {"rising upwards faces down", 0, -0.05f, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<float> height(16 * 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) height[y * 16 + x] = 0.5f + c.dx * x + c.dy * y;
+    const GenImage map = screenart::NormalMap(height, 16, 16, 8.0f);
+    const uint8_t* p = map.At(8, 8);
+    auto sign = [](int v) { return v > 1 ? 1 : v < -1 ? -1 : 0; };
+    EXPECT_EQ(sign(p[0] - 128), c.r);
+    EXPECT_EQ(sign(p[1] - 128), c.g);
+    EXPECT_GT(p[2], 200);
+    EXPECT_EQ(p[3], 255);
+  }
+}
