@@ -10,6 +10,8 @@ void MakeWorldArt(GenSink& sink) {
   WaMakeObjects(sink);
   WaMakeEnemies(sink);
   WaMakeTurrets(sink);
+  WaMakeShots(sink);
+  WaMakeEffects(sink);
 }
 
 float WaHash(int x, int y, uint32_t seed) {
