@@ -173,6 +173,32 @@ void WaFillGradient(cairo_t* cr, double x0, double y0, WaRgb c0, double x1, doub
   cairo_pattern_destroy(p);
 }
 
+void WaDisc(cairo_t* cr, double x, double y, double r, WaRgb hi, WaRgb lo, WaRgb line, double width) {
+  WaCircle(cr, x, y, r);
+  WaFillGradient(cr, x - r, y - r, hi, x + r, y + r, lo, true);
+  WaSource(cr, line);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void WaRadialGlow(cairo_t* cr, double x, double y, double r, WaRgb c0, double a0, WaRgb c1, double a1) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
+  cairo_pattern_add_color_stop_rgba(p, 0, c0.r, c0.g, c0.b, a0);
+  cairo_pattern_add_color_stop_rgba(p, 1, c1.r, c1.g, c1.b, a1);
+  cairo_set_source(cr, p);
+  WaCircle(cr, x, y, r);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void WaSpokes(cairo_t* cr, double x, double y, double r0, double r1, int count, double start) {
+  for (int i = 0; i < count; ++i) {
+    const double a = start + i * 2 * M_PI / count;
+    cairo_move_to(cr, x + std::cos(a) * r0, y + std::sin(a) * r0);
+    cairo_line_to(cr, x + std::cos(a) * r1, y + std::sin(a) * r1);
+  }
+}
+
 void WaFillStroke(cairo_t* cr, WaRgb fill, WaRgb line, double width) {
   WaSource(cr, fill);
   cairo_fill_preserve(cr);

@@ -57,6 +57,12 @@ void WaCircle(cairo_t* cr, double x, double y, double r);
 inline void WaSource(cairo_t* cr, WaRgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 // Fills the current path with a linear gradient from c0 at (x0, y0) to c1 at (x1, y1).
 void WaFillGradient(cairo_t* cr, double x0, double y0, WaRgb c0, double x1, double y1, WaRgb c1, bool preserve = false);
+// A disc lit from the top left: gradient from `hi` to `lo`, outlined.
+void WaDisc(cairo_t* cr, double x, double y, double r, WaRgb hi, WaRgb lo, WaRgb line, double width);
+// A soft round glow fading from (c0, a0) at the centre to (c1, a1) at radius r.
+void WaRadialGlow(cairo_t* cr, double x, double y, double r, WaRgb c0, double a0, WaRgb c1, double a1);
+// Spokes from the centre out to the radius (legs, spikes, branches).
+void WaSpokes(cairo_t* cr, double x, double y, double r0, double r1, int count, double start);
 // Fills then strokes the current path (outline darker), the usual sprite look.
 void WaFillStroke(cairo_t* cr, WaRgb fill, WaRgb line, double width);
 

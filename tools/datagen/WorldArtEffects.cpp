@@ -74,11 +74,7 @@ void Shots(GenSink& sink) {
   sink.AddImage(GenPack::Graphics, "Bullet002.tga", PixelCell(64, 64, Glow(WaC(235, 255, 255), WaC(40, 200, 240), 1.f, 1.f)), true);
   // Grenade and flak shell: a dark round shell, nose at the bottom.
   sink.AddImage(GenPack::Graphics, "Bullet003.tga", Draw(32, 32, [](cairo_t* cr) {
-    WaCircle(cr, 50, 56, 30);
-    WaFillGradient(cr, 30, 30, WaC(150, 150, 130), 80, 86, WaC(50, 52, 44), true);
-    WaSource(cr, WaC(24, 24, 20));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    WaDisc(cr, 50, 56, 30, WaC(150, 150, 130), WaC(50, 52, 44), WaC(24, 24, 20), 5);
     WaCircle(cr, 42, 46, 8);
     WaSource(cr, WaC(220, 220, 200), 0.6);
     cairo_fill(cr);
@@ -87,13 +83,7 @@ void Shots(GenSink& sink) {
   // Rocket: fins and exhaust at the top, warhead at the bottom.
   auto rocket = [](WaRgb body, WaRgb tip) {
     return [=](cairo_t* cr) {
-      cairo_pattern_t* p = cairo_pattern_create_radial(50, 24, 2, 50, 24, 30);
-      cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.7, 1);
-      cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.45, 0.1, 0);
-      cairo_set_source(cr, p);
-      WaCircle(cr, 50, 24, 30);
-      cairo_fill(cr);
-      cairo_pattern_destroy(p);
+      WaRadialGlow(cr, 50, 24, 30, WaC(255, 242, 178), 1, WaC(255, 115, 25), 0);
       cairo_move_to(cr, 30, 66); cairo_line_to(cr, 70, 66); cairo_line_to(cr, 60, 80); cairo_line_to(cr, 40, 80);
       cairo_close_path(cr);
       WaFillStroke(cr, WaScale(body, 0.7f), WaC(30, 30, 28), 2);
@@ -119,11 +109,7 @@ void Shots(GenSink& sink) {
   sink.AddImage(GenPack::Graphics, "Bullet008.tga", Draw(32, 64, rocket(WaC(120, 110, 90), WaC(120, 110, 90)), 804, 0.f), true);
   // Mines: small pressure mine and the big spiked one.
   sink.AddImage(GenPack::Graphics, "explMine.tga", Draw(64, 64, [](cairo_t* cr) {
-    WaCircle(cr, 50, 50, 26);
-    WaFillGradient(cr, 24, 24, WaC(112, 118, 86), 76, 76, WaC(60, 64, 46), true);
-    WaSource(cr, WaC(26, 26, 22));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    WaDisc(cr, 50, 50, 26, WaC(112, 118, 86), WaC(60, 64, 46), WaC(26, 26, 22), 3);
     WaCircle(cr, 50, 50, 10);
     WaFillStroke(cr, WaC(90, 92, 84), WaC(40, 40, 36), 2);
     WaCircle(cr, 50, 50, 3.5);
@@ -131,19 +117,11 @@ void Shots(GenSink& sink) {
     cairo_fill(cr);
   }, 805, 0.04f), true);
   sink.AddImage(GenPack::Graphics, "explMineBig.tga", Draw(64, 64, [](cairo_t* cr) {
-    for (int i = 0; i < 8; ++i) {
-      const double a = i * M_PI / 4;
-      cairo_move_to(cr, 50 + std::cos(a) * 30, 50 + std::sin(a) * 30);
-      cairo_line_to(cr, 50 + std::cos(a) * 42, 50 + std::sin(a) * 42);
-    }
+    WaSpokes(cr, 50, 50, 30, 42, 8, 0);
     WaSource(cr, WaC(50, 50, 46));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    WaCircle(cr, 50, 50, 34);
-    WaFillGradient(cr, 16, 16, WaC(104, 110, 80), 84, 84, WaC(52, 56, 40), true);
-    WaSource(cr, WaC(26, 26, 22));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    WaDisc(cr, 50, 50, 34, WaC(104, 110, 80), WaC(52, 56, 40), WaC(26, 26, 22), 3);
     WaCircle(cr, 50, 50, 16);
     WaSource(cr, WaC(210, 170, 50));
     cairo_set_line_width(cr, 4);

@@ -143,13 +143,7 @@ void Barrel(cairo_t* cr, double x, double y, double r, WaRgb paint) {
 
 // Scorch: dark soft blots, for damage and ruins.
 void Scorch(cairo_t* cr, double x, double y, double r, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.08, 0.07, 0.06, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.08, 0.07, 0.06, 0);
-  cairo_set_source(cr, p);
-  WaCircle(cr, x, y, r);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  WaRadialGlow(cr, x, y, r, WaC(20, 18, 15), alpha, WaC(20, 18, 15), 0);
 }
 
 void Debris(cairo_t* cr, double x, double y, double r, int count, uint32_t seed, WaRgb tone) {
@@ -338,19 +332,11 @@ void Cell128(cairo_t* cr, int k) {
       break;
     }
     case 14:  // water tower
-      for (int i = 0; i < 4; ++i) {
-        const double a = M_PI / 4 + i * M_PI / 2;
-        cairo_move_to(cr, 50, 50);
-        cairo_line_to(cr, 50 + std::cos(a) * 34, 50 + std::sin(a) * 34);
-      }
+      WaSpokes(cr, 50, 50, 0, 34, 4, M_PI / 4);
       WaSource(cr, WaC(90, 80, 66));
       cairo_set_line_width(cr, 3);
       cairo_stroke(cr);
-      WaCircle(cr, 50, 50, 24);
-      WaFillGradient(cr, 26, 26, WaC(150, 156, 150), 74, 74, WaC(92, 98, 94), true);
-      WaSource(cr, kOutline);
-      cairo_set_line_width(cr, 1.5);
-      cairo_stroke(cr);
+      WaDisc(cr, 50, 50, 24, WaC(150, 156, 150), WaC(92, 98, 94), kOutline, 1.5);
       break;
     default:  // tent camp
       for (int i = 0; i < 3; ++i) {
@@ -442,11 +428,7 @@ void Cell64(cairo_t* cr, int k) {
     case 11:  // dead tree
       cairo_set_line_width(cr, 5);
       WaSource(cr, WaC(88, 70, 54));
-      for (int i = 0; i < 6; ++i) {
-        const double a = i * M_PI / 3 + 0.3;
-        cairo_move_to(cr, 50, 50);
-        cairo_line_to(cr, 50 + std::cos(a) * 34, 50 + std::sin(a) * 34);
-      }
+      WaSpokes(cr, 50, 50, 0, 34, 6, 0.3);
       cairo_stroke(cr);
       WaCircle(cr, 50, 50, 8);
       WaSource(cr, WaC(70, 56, 44));

@@ -506,13 +506,7 @@ void Turret(cairo_t* cr, int type, int cell) {
       barrel(50, 40, 9);
       Box(cr, 60, 44, 14, 22, 5, WaC(150, 70, 46), 1.5);
       if (fire) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(50, 6, 1, 50, 6, 14);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.5, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.3, 0.05, 0);
-        cairo_set_source(cr, p);
-        WaCircle(cr, 50, 6, 14);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        WaRadialGlow(cr, 50, 6, 14, WaC(255, 230, 128), 1, WaC(255, 76, 12), 0);
       }
       break;
     }
