@@ -431,7 +431,7 @@ GenImage WorldPicture() {
         // Contour lines of the sea floor.
         const float band = std::fabs(std::fmod(-e * 14.0f + 10.0f, 1.0f) - 0.5f);
         if (band < 0.04f) c = Mix(c, shallow, 0.4f);
-      } else if (e < 0.03f) {
+      } else if (e < 0.015f) {
         c = coast;
       } else {
         const float h = hills.Fbm(sx / 140.0f, sy / 140.0f, 4) + e;

@@ -74,6 +74,7 @@ GenImage CheckBox(bool on) {
 }
 
 // Aiming cross of the battlefield: ring, ticks and a centre dot, light with a dark edge.
+// The game draws it upside down, so it is stored flipped.
 GenImage Crosshair() {
   ArtCanvas canvas(64, 64);
   cairo_t* cr = canvas.cr;
@@ -99,7 +100,7 @@ GenImage Crosshair() {
   cairo_set_source_rgba(cr, 0.9, 0.35, 0.2, 1);
   cairo_set_line_width(cr, 2.0);
   cairo_stroke(cr);
-  return canvas.Image();
+  return FlipVertical(canvas.Image());
 }
 
 // Mouse pointer with its tip at the top-left corner.

@@ -14,6 +14,8 @@ struct Look {
   uint32_t low, high, water, road;
   float waterLevel;  // noise below this is water
   float island;      // > 0 pulls land to the centre, < 0 pushes it to the rim
+  uint32_t feature;  // colour of the trees or rocks dotted over the land
+  int features;      // how many
 };
 
 struct MapSketch {
@@ -23,15 +25,15 @@ struct MapSketch {
   std::vector<std::pair<double, double>> hqs;
 };
 
-const Look kDesert = {0xb9a372, 0xd4c190, 0x3f6470, 0x8a6f48, -1.0f, 0.0f};
-const Look kCanyon = {0x7a5c40, 0xa8876a, 0x3f6470, 0xc9b28a, -1.0f, 0.0f};
-const Look kGrass = {0x55603f, 0x7d8455, 0x3f6470, 0xa8966a, -0.45f, 0.0f};
-const Look kIslands = {0x6f7a4c, 0xc2b080, 0x2f5566, 0xa8966a, 0.08f, 0.0f};
-const Look kForest = {0x2f3a24, 0x56603a, 0x3f6470, 0x9c8b66, -0.5f, 0.0f};
-const Look kSnow = {0xc8ccd0, 0xeef0f2, 0x52707e, 0x8d8a80, -0.4f, 0.0f};
-const Look kSwamp = {0x4a4a2c, 0x6d6a3c, 0x46553a, 0x9c8b66, -0.1f, 0.0f};
-const Look kScorched = {0x3a342c, 0x5e5446, 0x3f6470, 0x8a7658, -1.0f, 0.0f};
-const Look kIsland = {0x6f7a4c, 0x9aa066, 0x2f5566, 0xa8966a, 0.0f, 0.9f};
+const Look kDesert = {0xb9a372, 0xd4c190, 0x3f6470, 0x8a6f48, -1.0f, 0.0f, 0x7a6a4c, 30};
+const Look kCanyon = {0x7a5c40, 0xa8876a, 0x3f6470, 0xc9b28a, -1.0f, 0.0f, 0x5a4030, 60};
+const Look kGrass = {0x55603f, 0x7d8455, 0x3f6470, 0xa8966a, -0.45f, 0.0f, 0x2c3a1e, 60};
+const Look kIslands = {0x6f7a4c, 0xc2b080, 0x2f5566, 0xa8966a, 0.08f, 0.0f, 0x3a4a26, 50};
+const Look kForest = {0x2f3a24, 0x56603a, 0x3f6470, 0x9c8b66, -0.5f, 0.0f, 0x1e2816, 160};
+const Look kSnow = {0xc8ccd0, 0xeef0f2, 0x52707e, 0x8d8a80, -0.4f, 0.0f, 0x3a4a3a, 70};
+const Look kSwamp = {0x4a4a2c, 0x6d6a3c, 0x46553a, 0x9c8b66, -0.1f, 0.0f, 0x2a2e1a, 90};
+const Look kScorched = {0x3a342c, 0x5e5446, 0x3f6470, 0x8a7658, -1.0f, 0.0f, 0x1a1612, 70};
+const Look kIsland = {0x6f7a4c, 0x9aa066, 0x2f5566, 0xa8966a, 0.0f, 0.9f, 0x2c3a1e, 50};
 
 Look Blend(Look a, float waterLevel, float island) {
   a.waterLevel = waterLevel;
@@ -73,8 +75,25 @@ GenImage Preview(const MapSketch& m) {
       p[2] = uint8_t(std::clamp(b, 0.0f, 255.0f));
       p[3] = 255;
     }
+  // Trees or rocks where the ground is dry.
+  std::vector<std::pair<double, double>> dots;
+  GenRandom random(m.seed * 7 + 3);
+  for (int i = 0; i < m.look.features; ++i) {
+    const double x = random.Range(2, 126), y = random.Range(2, 126);
+    const float dx = float(x - 64) / 64.0f, dy = float(y - 64) / 64.0f;
+    const float e = noise.Fbm(float(x) / 40.0f, float(y) / 40.0f, 4) - m.look.island * (dx * dx + dy * dy - 0.35f);
+    if (e > m.look.waterLevel + 0.06f) dots.emplace_back(x, y);
+  }
   cairo_surface_t* surface = GenToSurface(ground);
   cairo_t* cr = cairo_create(surface);
+  for (const auto& d : dots) {
+    cairo_arc(cr, d.first + 1, d.second + 1.2, 2.2, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    cairo_arc(cr, d.first, d.second, 2.0, 0, 2 * M_PI);
+    SetRGB(cr, m.look.feature);
+    cairo_fill(cr);
+  }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (int pass = 0; pass < 2; ++pass)
