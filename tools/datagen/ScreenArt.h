@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,11 @@ void MakeHudPieces(GenSink& sink);
 void MakePortraits(GenSink& sink);
 void MakePreviews(GenSink& sink);
 void MakeHelpPages(GenSink& sink);
+
+// The screen art made so far, by file name, for the review pictures.
+using ArtLibrary = std::map<std::string, GenImage>;
+// Screens put together from the art, added to the contact sheet only.
+void AddReviewPictures(GenSink& sink, const ArtLibrary& art);
 
 // Icon painters shared by the shop icons and the help pages; each draws into a 64 x 64 box at the origin.
 void PaintTurretIcon(cairo_t* cr, int type);

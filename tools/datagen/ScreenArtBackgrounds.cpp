@@ -236,7 +236,58 @@ void Bunker(cairo_t* cr, double x, double y, double w, double h, double angle) {
   cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
   cairo_fill(cr);
   BevelPanel(cr, -w / 2, -h / 2, w, h, 6, 0x8d8c82, 4);
+  // Roof slab seams, a firing slit, a vent and a hatch.
+  cairo_set_line_width(cr, 1);
+  for (int i = 1; i < 3; ++i) {
+    cairo_move_to(cr, -w / 2 + w * i / 3, -h / 2 + 3);
+    cairo_line_to(cr, -w / 2 + w * i / 3, h / 2 - 3);
+  }
+  cairo_set_source_rgba(cr, 0.2, 0.2, 0.18, 0.6);
+  cairo_stroke(cr);
   cairo_rectangle(cr, -w * 0.3, -h / 2 + 4, w * 0.6, 5);
+  cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.8);
+  cairo_fill(cr);
+  cairo_arc(cr, w * 0.25, h * 0.15, 4, 0, 2 * M_PI);
+  cairo_set_source_rgb(cr, 0.3, 0.3, 0.28);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, -w * 0.32, h * 0.05, 9, 9);
+  SetRGB(cr, pal::kOliveDark);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A tank seen from above, nose pointing along angle.
+void Tank(cairo_t* cr, double x, double y, double angle, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, scale, scale);
+  RoundedRect(cr, -20 + 4, -13 + 5, 40, 26, 3);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+  cairo_fill(cr);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_rectangle(cr, -21, side * 10 - 3.5, 42, 7);
+    cairo_set_source_rgb(cr, 0.16, 0.16, 0.14);
+    cairo_fill(cr);
+    for (int i = 0; i < 10; ++i) {
+      cairo_rectangle(cr, -20 + i * 4.2, side * 10 - 3.5, 1.4, 7);
+    }
+    cairo_set_source_rgba(cr, 0.4, 0.4, 0.36, 0.6);
+    cairo_fill(cr);
+  }
+  BevelPanel(cr, -18, -7, 36, 14, 3, pal::kOlive, 2);
+  cairo_rectangle(cr, 4, -1.6, 26, 3.2);
+  SetRGB(cr, pal::kOliveDark);
+  cairo_fill(cr);
+  cairo_arc(cr, -1, 0, 7.5, 0, 2 * M_PI);
+  SetRGB(cr, pal::kMoss);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_arc(cr, -3, -2, 2, 0, 2 * M_PI);
   cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.8);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -285,6 +336,11 @@ GenImage MainMenuPicture() {
   Bunker(cr, 820, 330, 80, 50, -0.2);
   Bunker(cr, 880, 620, 60, 60, 0.1);
   Bunker(cr, 140, 690, 66, 44, -0.4);
+  // A column on the march and a tank dug in at the crossing.
+  Tank(cr, 120, 578, -0.25, 1.0);
+  Tank(cr, 190, 553, -0.3, 1.0);
+  Tank(cr, 760, 230, -0.4, 0.9);
+  Tank(cr, 292, 360, 0.55, 0.95);
   Sandbags(cr, 250, 520, 330, 600);
   Sandbags(cr, 720, 560, 780, 470);
   Sandbags(cr, 100, 330, 190, 360);
