@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GenWriters.h"
+#include "fsound.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST(DataGenWriters, RefusesSizesAndNamesTheEngineCannotLoad) {
   EXPECT_FALSE(EncodeSoundByName("a.mp3", odd, &bytes, &error));
 }
 
-TEST(DataGenWriters, Mp3HasNoTagsAndDecodesToTheSameTone) {
+TEST(DataGenWriters, Mp3IsGaplessWithoutTagsAndDecodesToTheSameTone) {
   for (int channels : {1, 2}) {
     GenSound tone;
     tone.channels = channels;
@@ -111,7 +112,7 @@ TEST(DataGenWriters, Mp3HasNoTagsAndDecodesToTheSameTone) {
     EXPECT_EQ(uint8_t(mp3[0]), 0xFF) << "starts with a frame, no ID3v2 tag";
     EXPECT_NE(mp3.compare(mp3.size() - 128, 3, "TAG"), 0) << "no ID3v1 tag";
     EXPECT_EQ(mp3.find("Xing"), std::string::npos);
-    EXPECT_EQ(mp3.find("Info"), std::string::npos);
+    EXPECT_NE(mp3.find("Info"), std::string::npos) << "the Info frame gives the exact length";
     EXPECT_EQ(EncodeMP3(tone), mp3) << "the same bytes every time";
 
     mpg123_init();
@@ -136,8 +137,7 @@ TEST(DataGenWriters, Mp3HasNoTagsAndDecodesToTheSameTone) {
     mpg123_delete(mh);
     EXPECT_EQ(rate, 44100);
     EXPECT_EQ(gotChannels, channels);
-    ASSERT_GE(pcm.size(), tone.samples.size());
-    EXPECT_LE(pcm.size(), tone.samples.size() + size_t(4 * 1152 * channels));
+    EXPECT_EQ(pcm.size(), tone.samples.size()) << "no encoder delay or padding";
     double energyIn = 0, energyOut = 0;
     for (int16_t v : tone.samples) energyIn += double(v) * v;
     for (int16_t v : pcm) energyOut += double(v) * v;
@@ -162,4 +162,21 @@ TEST(DataGenWriters, WavHeaderDescribesThePcm) {
   EXPECT_EQ(u32(40), 8u);
   EXPECT_EQ(uint8_t(wav[48]), 0x2C);  // 300 little-endian
   EXPECT_EQ(uint8_t(wav[49]), 0x01);
+}
+
+TEST(DataGenWriters, Mp3LoadsIntoTheSoundLayerWithExactlyItsSamples) {
+  GenSound tone;
+  tone.channels = 2;
+  for (int i = 0; i < 30000; ++i) {
+    const int16_t v = int16_t(std::lround(9000.0 * std::sin(2 * M_PI * 220.0 * i / 44100.0)));
+    tone.samples.push_back(v);
+    tone.samples.push_back(v);
+  }
+  const std::string mp3 = EncodeMP3(tone);
+  ASSERT_TRUE(FSOUND_Init(44100, 8, 0));
+  FSOUND_SAMPLE* sample = FSOUND_Sample_Load(FSOUND_FREE, mp3.data(), FSOUND_2D | FSOUND_LOADMEMORY, 0,
+                                             int(mp3.size()));
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(FSOUND_Sample_GetLength(sample), 30000u);  // a looped track has no gap at its seam
+  FSOUND_Close();
 }

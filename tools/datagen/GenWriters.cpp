@@ -175,7 +175,9 @@ std::string EncodeMP3(const GenSound& sound, int kbps) {
   lame_set_VBR(lame, vbr_off);
   lame_set_brate(lame, kbps);
   lame_set_quality(lame, 5);
-  lame_set_bWriteVbrTag(lame, 0);
+  // The Info frame carries the encoder delay and padding, so the decoder returns exactly the
+  // samples given: looping music joins without a gap.
+  lame_set_bWriteVbrTag(lame, 1);
   lame_set_write_id3tag_automatic(lame, 0);
   if (lame_init_params(lame) < 0) {
     lame_close(lame);
@@ -204,6 +206,11 @@ std::string EncodeMP3(const GenSound& sound, int kbps) {
     const int written = lame_encode_flush(lame, buffer.data(), int(buffer.size()));
     if (written < 0) ok = false;
     else out.append(reinterpret_cast<const char*>(buffer.data()), size_t(written));
+  }
+  if (ok) {
+    const size_t tagBytes = lame_get_lametag_frame(lame, buffer.data(), buffer.size());
+    if (tagBytes == 0 || tagBytes > out.size()) ok = false;
+    else out.replace(0, tagBytes, reinterpret_cast<const char*>(buffer.data()), tagBytes);
   }
   lame_close(lame);
   return ok ? out : std::string();

@@ -15,7 +15,7 @@ std::string EncodeDDS(const GenImage& image);
 std::string EncodeJPEG(const GenImage& image, int quality = 92);
 // 16-bit PCM WAV.
 std::string EncodeWAV(const GenSound& sound);
-// Constant-bit-rate MP3 without ID3 or Xing tags; empty on an encoder failure.
+// Constant-bit-rate MP3 with a LAME Info frame (gapless length) and no ID3 tags; empty on an encoder failure.
 std::string EncodeMP3(const GenSound& sound, int kbps = 128);
 
 // Encodes an image by the file name's extension (".bmp", ".tga", ".jpg", ".dds").
