@@ -46,7 +46,7 @@ struct Splats {
       const float s = rng.Range(minSize, maxSize);
       NearFixedPoint(rng, s, &x, &y);
       const float v = rng.Range(-1.f, 1.f);
-      const float n = kCell - 1;
+      const float n = kCell;  // a quarter turn maps (x, y) to (64 - y, x)
       const float xs[4] = {x, n - y, n - x, y}, ys[4] = {y, x, n - y, n - x};
       for (int k = 0; k < 4; ++k) {
         px.push_back(xs[k]);
@@ -75,18 +75,18 @@ struct Cells {
   Cells(int count, uint32_t seed, float minSize, float maxSize) {
     GenRandom rng(seed);
     // Features on the turn centres too, so no hole repeats at every tile's centre and corner.
-    const float centres[3][2] = {{31.5f, 31.5f}, {-0.5f, -0.5f}, {31.5f, -0.5f}};
+    const float centres[3][2] = {{32.f, 32.f}, {0.f, 0.f}, {32.f, 0.f}};
     for (auto& c : centres) {
       px.push_back(c[0]);
       py.push_back(c[1]);
       size.push_back(rng.Range(minSize, maxSize));
     }
-    px.push_back(-0.5f);
-    py.push_back(31.5f);
+    px.push_back(0.f);
+    py.push_back(32.f);
     size.push_back(size.back());
     for (int i = 0; i < count; ++i) {
       const float x = rng.Range(0, kCell), y = rng.Range(0, kCell), s = rng.Range(minSize, maxSize);
-      const float n = kCell - 1;
+      const float n = kCell;  // a quarter turn maps (x, y) to (64 - y, x)
       const float xs[4] = {x, n - y, n - x, y}, ys[4] = {y, x, n - y, n - x};
       for (int k = 0; k < 4; ++k) {
         px.push_back(xs[k]);
@@ -95,11 +95,12 @@ struct Cells {
       }
     }
   }
-  // A rounded bump over the nearest feature (1 inside, 0 outside the rim), lit from the top left.
+  // A rounded bump over the nearest feature (1 inside, 0 outside the rim), brightest at its top; lit from
+  // straight above so that a turned cell still matches its neighbours.
   float Bump(float x, float y, float inner, float outer, float* light) const {
     float ox = 0, oy = 0;
     const float d = Nearest(x, y, &ox, &oy);
-    *light = WaClamp01(0.58f - 0.35f * (ox + oy));
+    *light = WaClamp01(1.f - 0.9f * d * d);
     return 1.f - WaSmooth(inner, outer, d);
   }
   // Nearest point in units of its size; writes the offset to it.
@@ -123,7 +124,7 @@ struct Cells {
 TerrainTex MakeTerrain(Terrain t) {
   TerrainTex tex;
   const uint32_t seed = 1000u + 71u * t;
-  Cells crowns(11, seed + 11, 6.5f, 10.f), pebbles(26, seed + 13, 3.f, 5.5f);
+  Cells crowns(17, seed + 11, 5.5f, 9.f), pebbles(26, seed + 13, 3.f, 5.5f);
   const Splats large(10, seed + 1, 14.f, 24.f), mid(60, seed + 2, 4.f, 8.f), fine(240, seed + 3, 1.2f, 2.6f);
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
@@ -162,7 +163,7 @@ TerrainTex MakeTerrain(Terrain t) {
         case kForest: {
           float light;
           const float crown = crowns.Bump(fx, fy, 0.85f, 1.25f, &light);
-          c = WaMixRgb(WaC(34, 54, 30), WaMixRgb(WaC(46, 74, 38), WaC(84, 112, 54), light), crown);
+          c = WaMixRgb(WaC(40, 62, 34), WaMixRgb(WaC(50, 78, 40), WaC(86, 114, 56), light), crown);
           c = WaScale(c, 1.f + 0.08f * md);
           break;
         }
@@ -246,11 +247,9 @@ float PieceField(int piece, float u, float v, uint32_t seed, float* soft) {
   }
 }
 
-float PieceMask(int piece, float u, float v, uint32_t seed, float* reach, float* pinch) {
+float PieceMask(int piece, float u, float v, uint32_t seed) {
   float soft;
   const float f = PieceField(piece, u, v, seed, &soft);
-  *reach = f;
-  *pinch = soft / kSoft;
   if (soft <= 1e-4f) return f > 0 ? 1.f : 0.f;
   return WaSmooth(-1.f, 1.f, f / soft);
 }
@@ -550,23 +549,22 @@ void WaMakeTiles(GenSink& sink) {
       const int ox = (cell % 16) * kCell, oy = (cell / 16) * kCell;
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
-          float reach, pinch;
-          const float m =
-              PieceMask(piece, (x + 0.5f) / kCell, (y + 0.5f) / kCell, uint32_t(p * 7 + 1), &reach, &pinch);
+          const float m = PieceMask(piece, (x + 0.5f) / kCell, (y + 0.5f) / kCell, uint32_t(p * 7 + 1));
           WaRgb c = WaMixRgb(terrains[tb].px[y][x], terrains[ta].px[y][x], m);
           float alpha = 1.f;
-          // A shade on the outer side of the border: wet ground by water, shadow by forest and rock.
-          const float near = pinch > 0.f ? WaSmooth(-0.22f * pinch, 0.f, reach) * (1.f - m) : 0.f;
+          // A shade on the outer side of the border (wet ground by water, shadow by forest and rock) and a
+          // light rim on the water, both inside the soft part of the mask, which is exactly 0 and 1 wherever
+          // a cell meets plain terrain, so they never run into a neighbour that has none.
+          const float near = WaSmooth(0.f, 0.3f, m) * (1.f - m) * 1.6f;
           float shade = 0.f;
           if (waterA) shade = 0.35f;
-          else if (ta == kForest) shade = 0.45f;
-          else if (ta == kRock) shade = 0.25f;
-          else shade = 0.10f;
+          else if (ta == kForest) shade = 0.5f;
+          else if (ta == kRock) shade = 0.3f;
+          else shade = 0.12f;
           c = WaScale(c, 1.f - shade * near);
           if (waterA) {
             alpha = 1.f - m;
-            // A thin light rim where the water meets the shore.
-            const float foam = pinch > 0.f ? WaSmooth(0.10f * pinch, 0.f, std::fabs(reach - 0.02f * pinch)) * 0.55f : 0.f;
+            const float foam = WaSmooth(0.35f, 0.6f, m) * WaSmooth(0.95f, 0.7f, m) * 0.6f;
             c = WaMixRgb(c, WaC(210, 226, 228), foam);
             alpha = WaClamp01(alpha + foam * 0.8f);
           }

@@ -1,0 +1,110 @@
+// World art: compiled terrain borders join without seams, and every image has the size and cells its reader takes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "DataGen.h"
+#include "WorldArt.h"
+
+namespace {
+
+struct CaptureSink : GenSink {
+  std::map<std::string, GenImage> images;
+  std::map<std::string, GenImage> previews;
+  void AddImage(GenPack, const std::string& name, const GenImage& image, bool) override { images[name] = image; }
+  void AddSound(GenPack, const std::string&, const GenSound&) override {}
+  void AddBytes(GenPack, const std::string&, const std::string&) override {}
+  void AddPreview(const std::string& title, const GenImage& image) override { previews[title] = image; }
+};
+
+int PixelDiff(const GenImage& img, int x0, int y0, int x1, int y1) {
+  const uint8_t* a = img.At(x0, y0);
+  const uint8_t* b = img.At(x1, y1);
+  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+}  // namespace
+
+// Every tile border of the compiled patches (block, single tile, diagonal, L) must change no more from one
+// side to the other than the picture changes between neighbouring pixels on either side of it.
+TEST(WorldArt, CompiledBorderPatchesShowNoSeam) {
+  CaptureSink sink;
+  WaMakeTiles(sink);
+  int patches = 0;
+  for (const auto& [title, img] : sink.previews) {
+    if (title.rfind("Tiles pass", 0) != 0) continue;
+    ++patches;
+    // Ice in snow: its straight border cell is the damaged concrete the repair kit needs, drawn as such.
+    if (title.rfind("Tiles pass 22:", 0) == 0) continue;
+    ASSERT_EQ(img.width % 64, 0);
+    ASSERT_EQ(img.height % 64, 0);
+    for (int vertical = 0; vertical < 2; ++vertical) {
+      const int lines = (vertical ? img.width : img.height) / 64;
+      const int segments = (vertical ? img.height : img.width) / 64;
+      for (int k = 1; k < lines; ++k) {
+        for (int s = 0; s < segments; ++s) {
+          long across = 0, inside = 0;
+          for (int i = s * 64; i < s * 64 + 64; ++i) {
+            const int b = k * 64;
+            if (vertical) {
+              across += PixelDiff(img, b - 1, i, b, i);
+              inside += PixelDiff(img, b - 2, i, b - 1, i) + PixelDiff(img, b, i, b + 1, i);
+            } else {
+              across += PixelDiff(img, i, b - 1, i, b);
+              inside += PixelDiff(img, i, b - 2, i, b - 1) + PixelDiff(img, i, b, i, b + 1);
+            }
+          }
+          EXPECT_LE(across, inside + 64 * 6) << title << (vertical ? " column " : " row ") << k << " segment " << s;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(patches, 23);
+}
+
+// Sizes, strips and sheets as the game's managers cut them: frames side by side in square cells.
+TEST(WorldArt, ImagesHaveTheCellsTheirReadersCut) {
+  CaptureSink sink;
+  MakeWorldArt(sink);
+  struct Expect {
+    std::string name;
+    int cells;  // square cells side by side; 0 = any power-of-two picture
+  };
+  std::vector<Expect> expected = {
+      {"Tiles.dds", 1},         {"Objects128.dds", 1},    {"Objects64.dds", 1},      {"Objects32.dds", 1},
+      {"Water1.bmp", 1},        {"Water2.bmp", 1},        {"WaterImage.jpg", 1},     {"Detail.jpg", 1},
+      {"Bullet001.tga", 0},     {"Bullet002.tga", 0},     {"Bullet003.tga", 0},      {"Bullet004.tga", 0},
+      {"Bullet005.tga", 0},     {"Bullet006.tga", 0},     {"Bullet007.tga", 0},      {"Bullet008.tga", 0},
+      {"Bullet009.dds", 32},    {"explMine.tga", 1},      {"explMineBig.tga", 1},    {"Effect001.dds", 16},
+      {"Effect002.dds", 32},    {"Effect003.dds", 16},    {"Effect004.dds", 16},     {"Effect005.dds", 16},
+      {"Effect006.dds", 16},    {"Effect007.dds", 16},    {"Effect008.dds", 32},     {"Particle001.tga", 16},
+      {"Particle002.tga", 8},   {"Particle003.tga", 1},   {"Particle004.tga", 1},    {"skyRain.tga", 1},
+      {"skySnow.tga", 1},       {"skyFog.tga", 1},        {"FriendlyPlane001.tga", 1}, {"Shield.tga", 1}};
+  const char* enemies[24] = {"civilian", "solim", "solir", "solis", "solib", "solik", "jeep", "tank",
+                             "htank", "spider", "truck", "truckn", "orgel", "shielder", "drone", "plane",
+                             "planek", "ljet", "hjet", "speedboat", "battleship", "carrier", "heli", "stank"};
+  const int frames[24] = {8, 8, 8, 8, 8, 8, 2, 2, 2, 8, 2, 2, 2, 2, 8, 1, 1, 1, 1, 2, 1, 1, 8, 2};
+  for (int t = 0; t < 24; ++t) expected.push_back({std::string("Enemy_") + enemies[t] + ".tga", frames[t]});
+  for (int t = 1; t <= 13; ++t) expected.push_back({"Turret" + std::to_string(t) + ".tga", 4});
+
+  EXPECT_EQ(sink.images.size(), expected.size());
+  for (const Expect& e : expected) {
+    auto it = sink.images.find(e.name);
+    ASSERT_NE(it, sink.images.end()) << e.name;
+    const GenImage& img = it->second;
+    EXPECT_TRUE(PowerOfTwo(img.width) && PowerOfTwo(img.height)) << e.name;
+    if (e.cells > 0) {
+      EXPECT_EQ(img.width, img.height * e.cells) << e.name;
+    }
+  }
+  // Water shows the layer beneath through the atlas; land and concrete are solid.
+  const GenImage& atlas = sink.images["Tiles.dds"];
+  auto alphaAtCell = [&](int type) { return atlas.At((type % 16) * 64 + 32, (type / 16) * 64 + 32)[3]; };
+  EXPECT_EQ(alphaAtCell(128), 0);
+  for (int solid : {160, 224, 208, 240, 144, 176, 192, 2, 3, 112, 96, 80, 1, 17, 33})
+    EXPECT_EQ(alphaAtCell(solid), 255) << solid;
+}
