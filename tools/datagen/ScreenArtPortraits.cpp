@@ -73,6 +73,15 @@ void Eyes(cairo_t* cr, double fw, double y, uint32_t hair) {
     cairo_arc(cr, ex + 0.5, y, 2.2, 0, 2 * M_PI);
     cairo_set_source_rgb(cr, 0.12, 0.1, 0.08);
     cairo_fill(cr);
+    // Upper lid, so the eyes look calm rather than startled.
+    cairo_save(cr);
+    cairo_translate(cr, ex, y);
+    cairo_scale(cr, 5.4, 3.6);
+    cairo_arc(cr, 0, 0, 1, M_PI * 1.05, M_PI * 1.95);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 0.2, 0.12, 0.08, 0.9);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
   }
 }
 
@@ -135,6 +144,24 @@ GenImage Portrait(const Speaker& s) {
   Fill(cr, s.skin, 0.85);
   Ellipse(cr, 64, 58, fw, 30);
   FillShaded(cr, s.skin, 64, 58, 30);
+  // Shadow along the jaw and one side of the nose.
+  cairo_save(cr);
+  Ellipse(cr, 64, 58, fw, 30);
+  cairo_clip(cr);
+  cairo_pattern_t* jaw = cairo_pattern_create_linear(0, 62, 0, 90);
+  cairo_pattern_add_color_stop_rgba(jaw, 0, 0.2, 0.1, 0.05, 0.0);
+  cairo_pattern_add_color_stop_rgba(jaw, 1, 0.2, 0.1, 0.05, 0.35);
+  cairo_rectangle(cr, 0, 62, 128, 30);
+  cairo_set_source(cr, jaw);
+  cairo_fill(cr);
+  cairo_pattern_destroy(jaw);
+  cairo_move_to(cr, 65, 60);
+  cairo_curve_to(cr, 67, 65, 68, 69, 66, 72);
+  cairo_line_to(cr, 63, 72);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, 0.25, 0.12, 0.06, 0.25);
+  cairo_fill(cr);
+  cairo_restore(cr);
   // Hair at the sides under the headgear.
   if (s.headgear != Headgear::PilotHelmet) {
     Ellipse(cr, 64, 38, fw * 0.98, 14);

@@ -125,6 +125,43 @@ GenImage Veteran(const ArtLibrary& art) {
   return screen.Image();
 }
 
+// The HUD over a battlefield stand-in: minimap in its frame, strike icons, bars, a radio message, the crosshair.
+GenImage GameHud(const ArtLibrary& art) {
+  ReviewScreen screen(Get(art, "VetPrev002.dds"));
+  cairo_t* cr = screen.cr;
+  for (int i = 0; i < 4; ++i) {
+    screen.Quad(Get(art, "ShopIcnAir00" + std::to_string(i + 1) + ".bmp"), 160 + 50 * i, 190 + 50 * i, 10, 40);
+    screen.Text(std::to_string(i % 3), 165 + 50 * i, 42, 24, 0, 1, 0.2, 0);
+  }
+  screen.Quad(Get(art, "StatBarE.bmp"), 400, 656, 10, 26);
+  screen.Quad(Get(art, "StatBarF.bmp"), 402, 402 + 62 * 2.5, 12, 24);
+  screen.Text("HQs:", 700, 5, 16, 0, 1, 1, 1);
+  screen.Text("2", 740, 5, 16, 0, 1, 1, 1);
+  screen.Quad(Get(art, "HQHealthBarLow.bmp"), 480, 545, 300, 310);
+  // The filling is tinted by health (yellow-green at 75).
+  cairo_save(cr);
+  screen.Quad(Get(art, "HQHealthBarUp.bmp"), 481, 481 + 47.25, 301, 309);
+  cairo_rectangle(cr, 481, 301, 47.25, 8);
+  cairo_set_source_rgba(cr, 0.5, 1, 0, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  // The frame texture is drawn upside down by the game.
+  screen.Quad(FlipVertical(Get(art, "MinimapFrame.dds")), -8, 160, -10, 160);
+  screen.Quad(Get(art, "VetPrev002.dds"), 10, 140, 10, 140);
+  cairo_rectangle(cr, 20, 400, 984, 170);
+  cairo_set_source_rgba(cr, 0.5, 0.1, 0, 0.7);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.8, 0.2, 0.1);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  screen.Quad(Get(art, "RadioImg02.bmp"), 60, 188, 420, 548);
+  screen.Text("Commander, enemy armour is coming", 200, 420, 30, 0, 1, 1, 1);
+  screen.Text("down the east road!", 200, 450, 30, 0, 1, 1, 1);
+  screen.Quad(FlipVertical(Get(art, "CrossHair001.tga")), 680, 744, 220, 284);
+  return screen.Image();
+}
+
 }  // namespace
 
 void AddReviewPictures(GenSink& sink, const ArtLibrary& art) {
@@ -133,6 +170,7 @@ void AddReviewPictures(GenSink& sink, const ArtLibrary& art) {
                   Lit(Get(art, "MenuMainBG.jpg"), Get(art, "MenuMainBG_bump.jpg"), 300, 420));
   sink.AddPreview("Screen art: shop", Shop(art));
   sink.AddPreview("Screen art: veteran selection", Veteran(art));
+  sink.AddPreview("Screen art: game view HUD", GameHud(art));
 }
 
 }  // namespace screenart
