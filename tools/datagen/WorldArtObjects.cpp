@@ -41,17 +41,18 @@ void Tree(cairo_t* cr, double x, double y, double r, WaRgb leaf, uint32_t seed) 
   cairo_fill(cr);
 }
 
+// A conifer from above: layered rings of ragged needle tufts, darker outside.
 void Pine(cairo_t* cr, double x, double y, double r) {
+  GenRandom rng(uint32_t(x * 7 + y * 13 + r));
   for (int ring = 0; ring < 3; ++ring) {
-    const double rr = r * (1.0 - ring * 0.3);
-    cairo_new_path(cr);
-    for (int i = 0; i < 16; ++i) {
-      const double a = i * M_PI / 8;
-      const double d = (i % 2) ? rr * 0.7 : rr;
-      cairo_line_to(cr, x + std::cos(a) * d, y + std::sin(a) * d);
+    const double rr = r * (1.0 - ring * 0.28);
+    const int tufts = 11 - ring * 2;
+    WaCircle(cr, x, y, rr * 0.72);
+    for (int i = 0; i < tufts; ++i) {
+      const double a = i * 2 * M_PI / tufts + rng.Range(-0.2f, 0.2f);
+      WaCircle(cr, x + std::cos(a) * rr * 0.72, y + std::sin(a) * rr * 0.72, rr * rng.Range(0.24f, 0.32f));
     }
-    cairo_close_path(cr);
-    WaSource(cr, WaMixRgb(WaC(30, 58, 36), WaC(70, 104, 60), ring / 2.f));
+    WaSource(cr, WaMixRgb(WaC(28, 54, 34), WaC(72, 106, 62), ring / 2.f));
     cairo_fill(cr);
   }
 }

@@ -129,7 +129,7 @@ TerrainTex MakeTerrain(Terrain t) {
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
       const float fx = x + 0.5f, fy = y + 0.5f;
-      const float lo = 0.5f + 0.18f * large.At(fx, fy);  // broad change comes from the detail layer
+      const float lo = 0.5f + 0.10f * large.At(fx, fy);  // broad change comes from the detail layer
       const float md = mid.At(fx, fy), fn = fine.At(fx, fy);
       WaRgb c{};
       switch (t) {

@@ -41,7 +41,7 @@ void WaMakeWater(GenSink& sink) {
     for (int x = 0; x < 512; ++x) {
       const float n = WaFbm(x + 0.5f, y + 0.5f, 512, 4, 5, 61);
       const float g = (WaHash(x, y, 62) - 0.5f) * 0.05f;
-      const float v = (128.f + (n - 0.5f) * 34.f) / 255.f + g;
+      const float v = (128.f + (n - 0.5f) * 46.f) / 255.f + g;
       WaPut(detail, x, y, {v, v, v * 0.98f}, 1.f);
     }
   }
