@@ -41,6 +41,17 @@ struct Splats {
   std::vector<float> px, py, size, value;
   Splats(int count, uint32_t seed, float minSize, float maxSize) {
     GenRandom rng(seed);
+    // One splat on each place a turn maps onto itself (the two edge middles share one), so those are not bare.
+    const float fixedPts[4][2] = {{32, 32}, {0, 0}, {32, 0}, {0, 32}};
+    float edgeValue = 0.f, edgeSize = 0.f;
+    for (int i = 0; i < 4; ++i) {
+      const float v = rng.Range(-1.f, 1.f), sz = rng.Range(minSize, maxSize) * 0.7f;
+      if (i == 2) edgeValue = v, edgeSize = sz;
+      px.push_back(fixedPts[i][0]);
+      py.push_back(fixedPts[i][1]);
+      size.push_back(i >= 2 ? edgeSize : sz);
+      value.push_back(i >= 2 ? edgeValue : v);
+    }
     for (int i = 0; i < count; ++i) {
       float x, y;
       const float s = rng.Range(minSize, maxSize);
@@ -124,7 +135,7 @@ struct Cells {
 TerrainTex MakeTerrain(Terrain t) {
   TerrainTex tex;
   const uint32_t seed = 1000u + 71u * t;
-  Cells crowns(17, seed + 11, 5.5f, 9.f), pebbles(26, seed + 13, 3.f, 5.5f);
+  Cells crowns(17, seed + 11, 5.5f, 9.f), pebbles(26, seed + 13, 3.f, 5.5f), boulders(12, seed + 17, 6.f, 11.f);
   const Splats large(10, seed + 1, 14.f, 24.f), mid(60, seed + 2, 4.f, 8.f), fine(240, seed + 3, 1.2f, 2.6f);
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
@@ -155,9 +166,10 @@ TerrainTex MakeTerrain(Terrain t) {
           c = WaScale(c, 1.f + 0.025f * md + 0.02f * fn);
           break;
         case kRock: {
-          c = WaMixRgb(WaC(78, 76, 72), WaC(106, 103, 98), lo);
-          const float crack = 1.f - WaSmooth(0.0f, 0.06f, std::fabs(md));
-          c = WaScale(c, 1.f + 0.06f * fn - 0.18f * crack);
+          float light;
+          const float stone = boulders.Bump(fx, fy, 0.8f, 1.15f, &light);
+          c = WaMixRgb(WaC(62, 60, 58), WaMixRgb(WaC(88, 86, 82), WaC(124, 120, 114), light), stone);
+          c = WaScale(c, 1.f + 0.05f * md + 0.08f * fn);
           break;
         }
         case kForest: {
