@@ -135,7 +135,7 @@ struct Cells {
 TerrainTex MakeTerrain(Terrain t) {
   TerrainTex tex;
   const uint32_t seed = 1000u + 71u * t;
-  Cells crowns(17, seed + 11, 5.5f, 9.f), pebbles(26, seed + 13, 3.f, 5.5f), boulders(12, seed + 17, 6.f, 11.f);
+  Cells crowns(17, seed + 11, 5.5f, 9.f), pebbles(20, seed + 13, 3.f, 5.f), boulders(12, seed + 17, 6.f, 11.f);
   const Splats large(10, seed + 1, 14.f, 24.f), mid(60, seed + 2, 4.f, 8.f), fine(240, seed + 3, 1.2f, 2.6f);
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
@@ -182,17 +182,17 @@ TerrainTex MakeTerrain(Terrain t) {
         case kGravel: {
           float light;
           const float stone = pebbles.Bump(fx, fy, 0.7f, 1.0f, &light);
-          c = WaMixRgb(WaC(128, 124, 116), WaMixRgb(WaC(150, 146, 138), WaC(196, 192, 182), light), stone);
+          c = WaMixRgb(WaC(138, 134, 126), WaMixRgb(WaC(150, 146, 138), WaC(184, 180, 170), light), stone * 0.8f);
           c = WaScale(c, 0.97f + 0.06f * lo);
           break;
         }
         case kDirt:
           c = WaMixRgb(WaC(112, 100, 70), WaC(134, 120, 86), lo);
-          c = WaScale(c, 1.f + 0.07f * md + 0.06f * fn);
+          c = WaScale(c, 1.f + 0.04f * md + 0.07f * fn);
           break;
         case kIce: {
           c = WaMixRgb(WaC(150, 196, 214), WaC(196, 226, 236), lo);
-          c = WaMixRgb(c, WaC(226, 240, 248), WaSmooth(0.2f, 0.8f, md) * 0.5f);
+          c = WaMixRgb(c, WaC(220, 236, 244), WaSmooth(-0.2f, 0.9f, md) * 0.22f);
           break;
         }
         default:
