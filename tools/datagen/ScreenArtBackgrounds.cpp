@@ -1,6 +1,7 @@
 // Full-screen backgrounds of the menus, shop, selections and operation map, each with its relief map.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "GenCairo.h"
 #include "ScreenArt.h"
@@ -472,14 +473,18 @@ GenImage ChallengePicture() {
 GenImage WorldPicture() {
   GenImage image(kSize, kSize);
   ArtNoise land(71), detail(72), hills(73);
+  // Land in the middle of the map and sea around its rim; screen pixels in, below 0 is sea.
+  auto elevation = [&land](float sx, float sy) {
+    const float ex = (sx - 512.0f) / 560.0f, ey = (sy - 400.0f) / 430.0f;
+    return land.Fbm(sx / 300.0f, sy / 300.0f, 6) + 0.38f - 0.55f * (ex * ex + ey * ey);
+  };
   const Rgb deep = Hex(0x1f3340), shallow = Hex(0x3f6470), coast = Hex(0xc2b080), low = Hex(0x7d8455),
             high = Hex(0x9a8c62), peak = Hex(0xc9c0a4), forest = Hex(0x4c5a35);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       const float sx = float(x), sy = float(y) / float(kStretch);
       // Keep land in the middle of the map and sea around its rim.
-      const float ex = (sx - 512.0f) / 560.0f, ey = (sy - 400.0f) / 430.0f;
-      const float e = land.Fbm(sx / 300.0f, sy / 300.0f, 6) + 0.38f - 0.55f * (ex * ex + ey * ey);
+      const float e = elevation(sx, sy);
       const float d = detail.Fbm(sx / 30.0f, sy / 30.0f, 3);
       Rgb c;
       if (e < 0.0f) {
@@ -502,6 +507,52 @@ GenImage WorldPicture() {
     }
   ScreenCanvas canvas(image);
   cairo_t* cr = canvas.cr;
+  // Towns on dry land, linked by tracks where the way between them stays on land.
+  std::vector<std::pair<double, double>> towns;
+  GenRandom random(75);
+  for (int i = 0; i < 400 && towns.size() < 16; ++i) {
+    const double x = random.Range(60, 960), y = random.Range(110, 690);
+    if (elevation(float(x), float(y)) < 0.06f) continue;
+    bool near = false;
+    for (const auto& t : towns) near = near || std::hypot(t.first - x, t.second - y) < 110;
+    if (!near) towns.emplace_back(x, y);
+  }
+  const double dash[] = {6, 4};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 2);
+  // Each town keeps a track to its nearest neighbour on dry land.
+  for (size_t i = 0; i < towns.size(); ++i) {
+    const double ax = towns[i].first, ay = towns[i].second;
+    double best = 260;
+    size_t nearest = i;
+    for (size_t j = 0; j < towns.size(); ++j) {
+      const double d = std::hypot(towns[j].first - ax, towns[j].second - ay);
+      if (j == i || d >= best) continue;
+      bool dry = true;
+      for (int k = 1; k < 10; ++k)
+        dry = dry && elevation(float(ax + (towns[j].first - ax) * k / 10),
+                               float(ay + (towns[j].second - ay) * k / 10)) > 0.03f;
+      if (dry) {
+        best = d;
+        nearest = j;
+      }
+    }
+    if (nearest == i) continue;
+    cairo_move_to(cr, ax, ay);
+    cairo_line_to(cr, towns[nearest].first, towns[nearest].second);
+  }
+  cairo_set_source_rgba(cr, 0.35, 0.22, 0.12, 0.7);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (const auto& t : towns) {
+    GenRandom blocks(uint32_t(t.first * 31 + t.second));
+    for (int k = 0; k < 5; ++k) {
+      cairo_rectangle(cr, t.first + blocks.Range(-9, 5), t.second + blocks.Range(-7, 4), blocks.Range(3, 6),
+                      blocks.Range(3, 5));
+    }
+    cairo_set_source_rgba(cr, 0.22, 0.16, 0.1, 0.85);
+    cairo_fill(cr);
+  }
   // Map grid with sector letters.
   cairo_set_line_width(cr, 1.0);
   for (int i = 1; i < 8; ++i) {
