@@ -40,6 +40,9 @@ void Box(cairo_t* cr, double x, double y, double w, double h, double r, WaRgb fi
 void Soldier(cairo_t* cr, int frame, WaRgb cloth, WaRgb helmet, int weapon) {
   const bool firing = frame == 0;
   const double phase = firing ? 0 : std::sin((frame - 1) * 2 * M_PI / 7);
+  cairo_translate(cr, 50, 54);  // a little larger than the box so the figure reads at its small size
+  cairo_scale(cr, 1.22, 1.22);
+  cairo_translate(cr, -50, -54);
   cairo_set_line_width(cr, 11);
   WaSource(cr, WaScale(cloth, 0.7f));
   cairo_move_to(cr, 41, 54); cairo_line_to(cr, 41, 54 - 26 * phase);
