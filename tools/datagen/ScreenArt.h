@@ -39,7 +39,7 @@ class ArtCanvas {
 };
 
 // The free fonts the art uses.
-enum class ArtFont { Sans, SansBold, Condensed, CondensedBold, Mono, SerifBold };
+enum class ArtFont { Sans, SansBold, CondensedBold };
 
 // Selects the font and size on a context (the DejaVu files, the toy API if they are missing).
 void SetFont(cairo_t* cr, ArtFont font, double size);
@@ -88,10 +88,6 @@ constexpr uint32_t kSand = 0xb9a77c;
 constexpr uint32_t kSandDark = 0x8a7a56;
 constexpr uint32_t kSteel = 0x6b7177;
 constexpr uint32_t kSteelDark = 0x3a3f44;
-constexpr uint32_t kSteelLight = 0xa3a9ae;
-constexpr uint32_t kRust = 0x8c4a26;
-constexpr uint32_t kAmber = 0xe0a030;
-constexpr uint32_t kSignalRed = 0xb8362a;
 }  // namespace pal
 
 // The families of images, each in its own file.

@@ -59,10 +59,7 @@ const char* FontFile(ArtFont font) {
   switch (font) {
     case ArtFont::Sans: return "DejaVuSans.ttf";
     case ArtFont::SansBold: return "DejaVuSans-Bold.ttf";
-    case ArtFont::Condensed: return "DejaVuSansCondensed.ttf";
     case ArtFont::CondensedBold: return "DejaVuSansCondensed-Bold.ttf";
-    case ArtFont::Mono: return "DejaVuSansMono-Bold.ttf";
-    case ArtFont::SerifBold: return "DejaVuSerifCondensed-Bold.ttf";
   }
   return "DejaVuSans.ttf";
 }
@@ -70,7 +67,7 @@ const char* FontFile(ArtFont font) {
 // Font faces stay loaded for the whole run of the generator.
 cairo_font_face_t* FontFace(ArtFont font) {
   static FT_Library library = nullptr;
-  static cairo_font_face_t* faces[6] = {};
+  static cairo_font_face_t* faces[3] = {};
   const int index = int(font);
   if (faces[index]) return faces[index];
   if (!library && FT_Init_FreeType(&library) != 0) library = nullptr;
@@ -82,11 +79,8 @@ cairo_font_face_t* FontFace(ArtFont font) {
       return faces[index];
     }
   }
-  const bool bold = font == ArtFont::SansBold || font == ArtFont::CondensedBold || font == ArtFont::Mono ||
-                    font == ArtFont::SerifBold;
-  faces[index] = cairo_toy_font_face_create(font == ArtFont::Mono ? "DejaVu Sans Mono" : "DejaVu Sans",
-                                            CAIRO_FONT_SLANT_NORMAL,
-                                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  faces[index] = cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                                            font == ArtFont::Sans ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
   return faces[index];
 }
 
