@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WorldArt.h"
+#include "WorldArtFeatures.h"
 
 namespace {
 
@@ -17,131 +18,18 @@ struct TerrainTex {
   WaRgb px[kCell][kCell];
 };
 
-// Draws a point that keeps clear of the places a quarter or half turn maps onto themselves (centre,
-// corners, edge middles), where the four copies of a feature would pile up.
-void NearFixedPoint(GenRandom& rng, float size, float* x, float* y) {
-  const float fixedPts[4][2] = {{32, 32}, {0, 0}, {32, 0}, {0, 32}};
-  for (int tries = 0; tries < 50; ++tries) {
-    *x = rng.Range(0, kCell);
-    *y = rng.Range(0, kCell);
-    bool ok = true;
-    for (auto& f : fixedPts) {
-      float dx = *x - f[0], dy = *y - f[1];
-      dx -= kCell * std::round(dx / kCell);
-      dy -= kCell * std::round(dy / kCell);
-      if (dx * dx + dy * dy < 0.8f * size * size) ok = false;
-    }
-    if (ok) return;
-  }
-}
-
-// A random field made of soft splats whose points come in fourfold symmetry on the torus, so the
-// picture is the same in every quarter turn and tiles with itself; about -1..1.
-struct Splats {
-  std::vector<float> px, py, size, value;
-  Splats(int count, uint32_t seed, float minSize, float maxSize) {
-    GenRandom rng(seed);
-    // One splat on each place a turn maps onto itself (the two edge middles share one), so those are not bare.
-    const float fixedPts[4][2] = {{32, 32}, {0, 0}, {32, 0}, {0, 32}};
-    float edgeValue = 0.f, edgeSize = 0.f;
-    for (int i = 0; i < 4; ++i) {
-      const float v = rng.Range(-1.f, 1.f), sz = rng.Range(minSize, maxSize) * 0.7f;
-      if (i == 2) edgeValue = v, edgeSize = sz;
-      px.push_back(fixedPts[i][0]);
-      py.push_back(fixedPts[i][1]);
-      size.push_back(i >= 2 ? edgeSize : sz);
-      value.push_back(i >= 2 ? edgeValue : v);
-    }
-    for (int i = 0; i < count; ++i) {
-      float x, y;
-      const float s = rng.Range(minSize, maxSize);
-      NearFixedPoint(rng, s, &x, &y);
-      const float v = rng.Range(-1.f, 1.f);
-      const float n = kCell;  // a quarter turn maps (x, y) to (64 - y, x)
-      const float xs[4] = {x, n - y, n - x, y}, ys[4] = {y, x, n - y, n - x};
-      for (int k = 0; k < 4; ++k) {
-        px.push_back(xs[k]);
-        py.push_back(ys[k]);
-        size.push_back(s);
-        value.push_back(v);
-      }
-    }
-  }
-  float At(float x, float y) const {
-    float sum = 0.f;
-    for (size_t i = 0; i < px.size(); ++i) {
-      float dx = x - px[i], dy = y - py[i];
-      dx -= kCell * std::round(dx / kCell);
-      dy -= kCell * std::round(dy / kCell);
-      const float d2 = (dx * dx + dy * dy) / (size[i] * size[i]);
-      if (d2 < 1.f) sum += value[i] * (1.f - d2) * (1.f - d2);
-    }
-    return sum < -1.f ? -1.f : (sum > 1.f ? 1.f : sum);
-  }
-};
-
-// Distance to the nearest of a set of feature points laid out in fourfold symmetry on the torus.
-struct Cells {
-  std::vector<float> px, py, size;
-  Cells(int count, uint32_t seed, float minSize, float maxSize) {
-    GenRandom rng(seed);
-    // Features on the turn centres too, so no hole repeats at every tile's centre and corner.
-    const float centres[3][2] = {{32.f, 32.f}, {0.f, 0.f}, {32.f, 0.f}};
-    for (auto& c : centres) {
-      px.push_back(c[0]);
-      py.push_back(c[1]);
-      size.push_back(rng.Range(minSize, maxSize));
-    }
-    px.push_back(0.f);
-    py.push_back(32.f);
-    size.push_back(size.back());
-    for (int i = 0; i < count; ++i) {
-      const float x = rng.Range(0, kCell), y = rng.Range(0, kCell), s = rng.Range(minSize, maxSize);
-      const float n = kCell;  // a quarter turn maps (x, y) to (64 - y, x)
-      const float xs[4] = {x, n - y, n - x, y}, ys[4] = {y, x, n - y, n - x};
-      for (int k = 0; k < 4; ++k) {
-        px.push_back(xs[k]);
-        py.push_back(ys[k]);
-        size.push_back(s);
-      }
-    }
-  }
-  // A rounded bump over the nearest feature (1 inside, 0 outside the rim), brightest at its top; lit from
-  // straight above so that a turned cell still matches its neighbours.
-  float Bump(float x, float y, float inner, float outer, float* light) const {
-    float ox = 0, oy = 0;
-    const float d = Nearest(x, y, &ox, &oy);
-    *light = WaClamp01(1.f - 0.9f * d * d);
-    return 1.f - WaSmooth(inner, outer, d);
-  }
-  // Nearest point in units of its size; writes the offset to it.
-  float Nearest(float x, float y, float* ox, float* oy) const {
-    float best = 1e9f;
-    for (size_t i = 0; i < px.size(); ++i) {
-      float dx = x - px[i], dy = y - py[i];
-      dx -= kCell * std::round(dx / kCell);
-      dy -= kCell * std::round(dy / kCell);
-      const float d = std::sqrt(dx * dx + dy * dy) / size[i];
-      if (d < best) {
-        best = d;
-        *ox = dx / size[i];
-        *oy = dy / size[i];
-      }
-    }
-    return best;
-  }
-};
-
 TerrainTex MakeTerrain(Terrain t) {
   TerrainTex tex;
   const uint32_t seed = 1000u + 71u * t;
-  Cells crowns(17, seed + 11, 5.5f, 9.f), pebbles(20, seed + 13, 3.f, 5.f), boulders(12, seed + 17, 6.f, 11.f);
-  const Splats large(10, seed + 1, 14.f, 24.f), mid(60, seed + 2, 4.f, 8.f), fine(240, seed + 3, 1.2f, 2.6f);
+  const WaFeatures crowns(17, seed + 47, 5.5f, 9.f, false), pebbles(20, seed + 13, 3.f, 5.f, false);
+  const WaFeatures boulders(12, seed + 17, 6.f, 11.f, false);
+  const WaFeatures large(10, seed + 1, 14.f, 24.f, true), mid(60, seed + 2, 4.f, 8.f, true);
+  const WaFeatures fine(240, seed + 3, 1.2f, 2.6f, true);
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
       const float fx = x + 0.5f, fy = y + 0.5f;
-      const float lo = 0.5f + 0.10f * large.At(fx, fy);  // broad change comes from the detail layer
-      const float md = mid.At(fx, fy), fn = fine.At(fx, fy);
+      const float lo = 0.5f + 0.10f * large.Splat(fx, fy);  // broad change comes from the detail layer
+      const float md = mid.Splat(fx, fy), fn = fine.Splat(fx, fy);
       WaRgb c{};
       switch (t) {
         case kWater:
