@@ -450,7 +450,9 @@ void WaMakeTiles(GenSink& sink) {
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
           const float m = PieceMask(piece, (x + 0.5f) / kCell, (y + 0.5f) / kCell, uint32_t(p * 7 + 1));
-          WaRgb c = WaMixRgb(terrains[tb].px[y][x], terrains[ta].px[y][x], m);
+          // Over water the shore keeps its own colour while it fades out, so the water drawn beneath shows
+          // clean through it; deeper in, the colour turns to water for views that draw the atlas unblended.
+          WaRgb c = WaMixRgb(terrains[tb].px[y][x], terrains[ta].px[y][x], waterA ? WaSmooth(0.5f, 0.95f, m) : m);
           float alpha = 1.f;
           // A shade on the outer side of the border (wet ground by water, shadow by forest and rock) and a
           // light rim on the water, both inside the soft part of the mask, which is exactly 0 and 1 wherever
