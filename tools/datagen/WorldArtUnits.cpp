@@ -515,7 +515,7 @@ void Turret(cairo_t* cr, int type, int cell) {
     }
     case 8: barrel(50, 40, 12); break;
     case 10: case 11: {  // artillery: a long heavy gun; the cluster gun has a box magazine
-      barrel(50, 48, type == 10 ? 10 : 8);
+      barrel(50, 52, type == 10 ? 11 : 9);
       if (type == 11) Box(cr, 60, 48, 16, 18, 3, kOliveDark, 1.5);
       break;
     }
@@ -532,13 +532,48 @@ void Turret(cairo_t* cr, int type, int cell) {
       break;
     }
   }
-  // Turret housing over the barrels' roots.
-  WaCircle(cr, 50, 58, 17);
-  WaFillGradient(cr, 34, 42, WaScale(body, 1.25f), 66, 74, WaScale(body, 0.8f), true);
+  // Turret housing over the barrels' roots: each kind has its own shape so it reads at a glance.
+  const WaRgb hi = WaScale(body, 1.25f), lo = WaScale(body, 0.8f);
+  switch (type) {
+    case 1: case 7: case 8:  // twin guns and the shotgun: a wide box
+      screenart::RoundedRect(cr, 32, 46, 36, 26, 6);
+      break;
+    case 3:  // rocket pods: a low saddle between the pods
+      screenart::RoundedRect(cr, 42, 48, 16, 22, 4);
+      break;
+    case 4: {  // flak: an octagon
+      cairo_new_path(cr);
+      for (int i = 0; i < 8; ++i)
+        cairo_line_to(cr, 50 + 19 * std::cos(i * M_PI / 4 + M_PI / 8), 58 + 19 * std::sin(i * M_PI / 4 + M_PI / 8));
+      cairo_close_path(cr);
+      break;
+    }
+    case 10: case 11:  // artillery: a heavy box
+      screenart::RoundedRect(cr, 30, 44, 40, 32, 5);
+      break;
+    case 12:  // railgun: a diamond
+      cairo_move_to(cr, 50, 38); cairo_line_to(cr, 70, 58); cairo_line_to(cr, 50, 78); cairo_line_to(cr, 30, 58);
+      cairo_close_path(cr);
+      break;
+    default:
+      WaCircle(cr, 50, 58, type == 2 ? 20 : 17);
+      break;
+  }
+  WaFillGradient(cr, 30, 40, hi, 70, 76, lo, true);
   WaSource(cr, kLine);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  WaCircle(cr, 44, 62, 4);
+  if (type == 2) {
+    WaCircle(cr, 50, 58, 12);
+    WaSource(cr, WaC(90, 200, 220), 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  }
+  if (type >= 6 && type <= 9) {  // automatic turrets carry a sensor
+    WaCircle(cr, 60, 66, 5);
+    WaFillStroke(cr, WaC(190, 194, 190), kLine, 1.2);
+  }
+  WaCircle(cr, 42, 64, 3.5);
   WaSource(cr, WaScale(body, 0.6f));
   cairo_fill(cr);
 }
