@@ -7,10 +7,13 @@
 
 #include "DaxVector.h"
 
-// One tile as the file stores it: the atlas cell and its four corners' texture coordinates
-// (top-left, top-right, bottom-left, bottom-right).
+// One tile: the atlas cell, the cell's corners in world units, and the atlas texture coordinates
+// at its top-left, top-right, bottom-left and bottom-right corner. The file stores only the type and
+// the texture coordinates (36 bytes); the corners follow from the tile's index.
 struct CMapTile {
   uint32_t type;
+  CVector2 topLeft;
+  CVector2 bottomRight;
   CVector2 tex[4];
 };
 
@@ -40,8 +43,10 @@ const size_t kMapObjectBytes = 36;
 const size_t kRegionBytes = 32;
 
 static_assert(sizeof(CVector2) == 8, "a vector is two floats");
-static_assert(sizeof(CMapTile) == kMapTileBytes, "tile record");
-static_assert(offsetof(CMapTile, type) == 0 && offsetof(CMapTile, tex) == 4, "tile fields");
+static_assert(sizeof(CMapTile) == 52, "tile in memory");
+static_assert(offsetof(CMapTile, type) == 0 && offsetof(CMapTile, topLeft) == 4 &&
+                  offsetof(CMapTile, bottomRight) == 12 && offsetof(CMapTile, tex) == 20,
+              "tile fields");
 static_assert(sizeof(CMapObject) == kMapObjectBytes, "object record");
 static_assert(offsetof(CMapObject, destroyed) == 0 && offsetof(CMapObject, type) == 4 &&
                   offsetof(CMapObject, texTopLeft) == 8 && offsetof(CMapObject, texBottomRight) == 16 &&
@@ -84,11 +89,13 @@ inline void PutMapVector(unsigned char* out, const CVector2& v) {
 
 inline CVector2 GetMapVector(const unsigned char* in) { return CVector2(GetMapF32(in), GetMapF32(in + 4)); }
 
+// The 36-byte file form of a tile: type, then the four texture coordinates.
 inline void PutMapTile(unsigned char* out, const CMapTile& tile) {
   PutMapU32(out, tile.type);
   for (int i = 0; i < 4; ++i) PutMapVector(out + 4 + 8 * i, tile.tex[i]);
 }
 
+// The corners are not stored: they come back as (0, 0) for the caller to set from the index.
 inline CMapTile GetMapTile(const unsigned char* in) {
   CMapTile tile;
   tile.type = GetMapU32(in);

@@ -3,7 +3,7 @@
 
 CDaxCore g_engine;
 
-CEditorTile g_tiles[kMapTiles];
+CMapTile g_tiles[kMapTiles];
 std::vector<CMapObject> g_objects128;
 std::vector<CMapObject> g_objects64;
 std::vector<CMapObject> g_objects32;

@@ -8,14 +8,6 @@
 #include "DaxVector.h"
 #include "MapRecords.h"
 
-// A tile as the editor keeps it: the file record plus the cell's corners in world units.
-struct CEditorTile {
-  uint32_t type;
-  CVector2 topLeft;
-  CVector2 bottomRight;
-  CVector2 tex[4];  // atlas coordinates at the top-left, top-right, bottom-left, bottom-right corner
-};
-
 enum EditMode { kModePlacement = 0, kModeSelection = 1, kModeRegion = 2, kModeLink = 3 };
 enum PickCategory { kPickTile = 0, kPickObject128 = 1, kPickObject64 = 2, kPickObject32 = 3 };
 
@@ -30,7 +22,7 @@ const uint32_t kNewMapTileType = 160;
 extern CDaxCore g_engine;
 
 // The document.
-extern CEditorTile g_tiles[kMapTiles];
+extern CMapTile g_tiles[kMapTiles];
 extern std::vector<CMapObject> g_objects128;
 extern std::vector<CMapObject> g_objects64;
 extern std::vector<CMapObject> g_objects32;
@@ -55,7 +47,7 @@ extern int g_objects128Texture;
 extern int g_objects64Texture;
 extern int g_objects32Texture;
 
-// The unrotated atlas cell of a tile type, corners in the order of CEditorTile::tex.
+// The unrotated atlas cell of a tile type, corners in the order of CMapTile::tex.
 void UnrotatedTileTex(uint32_t type, CVector2 tex[4]);
 // The cell corners of the tile at an index (row * 32 + column).
 void TileCorners(int index, CVector2* topLeft, CVector2* bottomRight);

@@ -45,7 +45,7 @@ const uint8_t kOtherTypeColour[3] = {30, 85, 130};
 
 // The whole document as read from a file, before it replaces the open one.
 struct MapContents {
-  CEditorTile tiles[kMapTiles];
+  CMapTile tiles[kMapTiles];
   std::vector<CMapObject> objects[3];  // classes 128, 64, 32
   CRegion regions[kMapRegions];
 };
@@ -103,10 +103,8 @@ bool ParseMapFile(const std::vector<unsigned char>& bytes, const char* path, Map
   const unsigned char* tiles = TakeBytes(bytes, &at, kMapTilesBlockBytes);
   if (!tiles) return false;
   for (int i = 0; i < kMapTiles; ++i) {
-    const CMapTile stored = GetMapTile(tiles + i * kMapTileBytes);
-    CEditorTile& tile = map->tiles[i];
-    tile.type = stored.type;
-    for (int k = 0; k < 4; ++k) tile.tex[k] = stored.tex[k];
+    CMapTile& tile = map->tiles[i];
+    tile = GetMapTile(tiles + i * kMapTileBytes);
     TileCorners(i, &tile.topLeft, &tile.bottomRight);
   }
 
@@ -175,11 +173,8 @@ std::vector<unsigned char> MapFileBytes() {
   const size_t objectCount = g_objects128.size() + g_objects64.size() + g_objects32.size();
   std::vector<unsigned char> bytes(kEmptyMapFileBytes + kMapObjectBytes * objectCount);
   unsigned char* out = bytes.data();
-  for (const CEditorTile& tile : g_tiles) {
-    CMapTile stored;
-    stored.type = tile.type;
-    for (int k = 0; k < 4; ++k) stored.tex[k] = tile.tex[k];
-    PutMapTile(out, stored);
+  for (const CMapTile& tile : g_tiles) {
+    PutMapTile(out, tile);
     out += kMapTileBytes;
   }
   for (const std::vector<CMapObject>* objects : {&g_objects128, &g_objects64, &g_objects32}) {
@@ -190,7 +185,7 @@ std::vector<unsigned char> MapFileBytes() {
     PutRegion(out, region);
     out += kRegionBytes;
   }
-  for (const CEditorTile& tile : g_tiles) {
+  for (const CMapTile& tile : g_tiles) {
     MinimapColour(tile.type, out);
     out += 3;
   }

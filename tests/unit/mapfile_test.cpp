@@ -302,7 +302,7 @@ TEST_F(MapFileTest, LoadGivesBackTheSavedDocumentAndOnlyThat) {
   TakeLog();
 
   NewMapDocument();
-  for (CEditorTile& tile : g_tiles) tile.topLeft = tile.bottomRight = CVector2(-1, -1);  // set again by the load
+  for (CMapTile& tile : g_tiles) tile.topLeft = tile.bottomRight = CVector2(-1, -1);  // set again by the load
   g_objects32.push_back(MakeObject(k128[0]));
   std::strcpy(g_mapPath, "old.map");
   SetViewState();
