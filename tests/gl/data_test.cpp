@@ -284,42 +284,56 @@ TEST(GeneratedData, ShadersCompileLinkAndLightUnderTheLight) {
   for (const char* name : {"modelViewProj", "texMatrix", "lightPosition", "cgTexBase", "cgTexNormal"})
     EXPECT_NE(glGetUniformLocation(program, name), -1) << name;
 
-  // A grey image with a flat normal map, lit from just above the window's centre.
+  // A grey image over the game's 1024 x 768 pixels, lit from just above the screen's centre. Its normal map
+  // is flat in the top half; in the bottom half every slope leans to the right.
   GLuint textures[2];
   glGenTextures(2, textures);
-  const uint8_t grey[4] = {200, 200, 200, 255}, flat[4] = {128, 128, 255, 255};
+  const uint8_t grey[4] = {200, 200, 200, 255};
+  const uint8_t normals[4 * 4] = {191, 128, 238, 255, 191, 128, 238, 255,   // t = 0 row (bottom): leaning right
+                                  128, 128, 255, 255, 128, 128, 255, 255};  // t = 1 row (top): flat
   for (int i = 0; i < 2; ++i) {
     glActiveTexture(GL_TEXTURE0 + i);
     glBindTexture(GL_TEXTURE_2D, textures[i]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, i ? flat : grey);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, i ? 2 : 1, i ? 2 : 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, i ? normals : grey);
   }
   glActiveTexture(GL_TEXTURE0);
   glUseProgram(program);
-  // Pixels with y downwards, as the game's 2-D projection: x' = x/128 - 1, y' = 1 - y/128.
-  const GLfloat mvp[16] = {1 / 128.0f, 0, 0, 0, 0, -1 / 128.0f, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+  // Game pixels with y downwards onto the 256 x 256 window: x' = x/512 - 1, y' = 1 - y/384.
+  const GLfloat mvp[16] = {1 / 512.0f, 0, 0, 0, 0, -1 / 384.0f, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
   const GLfloat identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   glUniformMatrix4fv(glGetUniformLocation(program, "modelViewProj"), 1, GL_FALSE, mvp);
   glUniformMatrix4fv(glGetUniformLocation(program, "texMatrix"), 1, GL_FALSE, identity);
-  glUniform3f(glGetUniformLocation(program, "lightPosition"), 128, 128, 30);
   glUniform1i(glGetUniformLocation(program, "cgTexBase"), 0);
   glUniform1i(glGetUniformLocation(program, "cgTexNormal"), 1);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glColor4f(1, 1, 1, 1);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0); glVertex2f(0, 256);
-  glTexCoord2f(1, 0); glVertex2f(256, 256);
-  glTexCoord2f(1, 1); glVertex2f(256, 0);
-  glTexCoord2f(0, 1); glVertex2f(0, 0);
-  glEnd();
-  glFinish();
-  uint8_t centre[4], corner[4];
-  glReadPixels(128, 128, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, centre);
-  glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
-  EXPECT_GT(centre[0], 230);
-  EXPECT_LT(corner[0], centre[0] - 60);
-  EXPECT_GT(corner[0], 40) << "the ambient term keeps far parts visible";
+  auto drawLitAt = [&](float lx, float ly) {
+    glUniform3f(glGetUniformLocation(program, "lightPosition"), lx, ly, 30);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0); glVertex2f(0, 768);
+    glTexCoord2f(1, 0); glVertex2f(1024, 768);
+    glTexCoord2f(1, 1); glVertex2f(1024, 0);
+    glTexCoord2f(0, 1); glVertex2f(0, 0);
+    glEnd();
+    glFinish();
+  };
+  // Window pixel (x, y from the bottom) of game pixel (gx, gy).
+  auto red = [](int gx, int gy) {
+    uint8_t px[4];
+    glReadPixels(gx / 4, 255 - gy * 256 / 768, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    return int(px[0]);
+  };
+  drawLitAt(512, 192);
+  const int under = red(512, 192), far = red(16, 16);
+  EXPECT_GT(under, 230);
+  EXPECT_LT(far, under - 40) << "the light shows where the cursor is";
+  EXPECT_GE(far, 150) << "flat ground far from the light keeps most of the image's brightness";
+  // Slopes in the bottom half, 450 pixels either side of the light: the one facing it is lit, the other dim.
+  drawLitAt(512, 576);
+  EXPECT_GT(red(62, 576), red(962, 576) + 40) << "relief follows the light's direction";
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   glUseProgram(0);
 }

@@ -19,6 +19,8 @@ const char kMenuVertex[] =
     "}\n";
 
 // Lights the base image by its tangent-space normal map; screen y grows down, the map's green points up.
+// The light's height is stretched so that its direction shapes the relief across the whole screen while flat
+// ground far from it keeps most of the image's own brightness; a soft glow marks the light itself.
 const char kMenuPixel[] =
     "#version 110\n"
     "uniform sampler2D cgTexBase;\n"
@@ -28,9 +30,10 @@ const char kMenuPixel[] =
     "void main() {\n"
     "  vec4 base = texture2D(cgTexBase, uv);\n"
     "  vec3 n = normalize(texture2D(cgTexNormal, uv).rgb * 2.0 - 1.0);\n"
-    "  vec3 l = normalize(vec3(toLight.x, -toLight.y, toLight.z));\n"
+    "  vec3 l = normalize(vec3(toLight.x, -toLight.y, max(toLight.z, 1.0) * 6.0));\n"
     "  float diffuse = max(dot(n, l), 0.0);\n"
-    "  gl_FragColor = vec4(base.rgb * (0.35 + 0.9 * diffuse), base.a) * gl_Color;\n"
+    "  float glow = 1.0 / (1.0 + dot(toLight.xy, toLight.xy) / 62500.0);\n"
+    "  gl_FragColor = vec4(base.rgb * (0.68 + 0.42 * diffuse + 0.12 * glow), base.a) * gl_Color;\n"
     "}\n";
 
 }  // namespace
