@@ -1,6 +1,7 @@
 // World art: compiled terrain borders join without seams, and every image has the size and cells its reader takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -26,6 +27,38 @@ int PixelDiff(const GenImage& img, int x0, int y0, int x1, int y1) {
 }
 
 bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+// Where a sprite's first cell puts its pixels of one kind: their centroid less the cell's centre, in cell sides.
+// kind 0: every opaque pixel, measured from the centre of their bounding box instead (a thin nose or barrel
+// stretches the box forward of the body's mass); 1: cockpit glass (blue); 2: exhaust glow (hot yellow).
+struct Offset {
+  float x = 0, y = 0;
+  int pixels = 0;
+};
+Offset FeatureOffset(const GenImage& img, int cells, int kind) {
+  const int w = img.width / cells, h = img.height;
+  double sx = 0, sy = 0;
+  int n = 0, x0 = w, x1 = -1, y0 = h, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = img.At(x, y);
+      if (p[3] < 128) continue;
+      const bool glass = p[2] > p[0] + 30 && p[2] > p[1] + 10;
+      const bool hot = p[0] > 230 && p[1] > 170 && p[2] < 200;
+      if ((kind == 1 && !glass) || (kind == 2 && !hot)) continue;
+      sx += x + 0.5;
+      sy += y + 0.5;
+      ++n;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  Offset o;
+  o.pixels = n;
+  if (n == 0) return o;
+  const double cx = kind == 0 ? (x0 + x1 + 1) * 0.5 : w * 0.5, cy = kind == 0 ? (y0 + y1 + 1) * 0.5 : h * 0.5;
+  o.x = float((sx / n - cx) / w);
+  o.y = float((sy / n - cy) / h);
+  return o;
+}
 
 }  // namespace
 
@@ -107,4 +140,36 @@ TEST(WorldArt, ImagesHaveTheCellsTheirReadersCut) {
   EXPECT_EQ(alphaAtCell(128), 0);
   for (int solid : {160, 224, 208, 240, 144, 176, 192, 2, 3, 112, 96, 80, 1, 17, 33})
     EXPECT_EQ(alphaAtCell(solid), 255) << solid;
+}
+
+// Enemies face the image's top edge at heading 0, turrets and shots its bottom edge, the strike planes
+// (drawn upright, flying to the right) its right edge. A sprite shows its front by a thin nose or barrel
+// ahead of its mass, by cockpit glass ahead of the middle, or by its exhaust glow behind the middle.
+TEST(WorldArt, SpritesFaceTheEdgeTheirDrawingTurnsForward) {
+  CaptureSink sink;
+  MakeWorldArt(sink);
+  struct Case {
+    const char* name;
+    int cells;
+    float fx, fy;  // forward in image coordinates (y down)
+    int kind;      // as FeatureOffset
+    float least;   // how far ahead (negative: behind) the feature must lie, in cell sides
+  } cases[] = {
+      {"Enemy_tank.tga", 2, 0, -1, 0, 0.02f},     {"Enemy_htank.tga", 2, 0, -1, 0, 0.02f},
+      {"Enemy_battleship.tga", 1, 0, -1, 0, 0.02f}, {"Enemy_speedboat.tga", 2, 0, -1, 0, 0.02f},
+      {"Enemy_solir.tga", 8, 0, -1, 0, 0.02f},    {"Enemy_spider.tga", 8, 0, -1, 0, 0.02f},
+      {"Enemy_plane.tga", 1, 0, -1, 1, 0.1f},     {"Enemy_ljet.tga", 1, 0, -1, 1, 0.1f},
+      {"Enemy_heli.tga", 8, 0, -1, 1, 0.1f},      {"Turret1.tga", 4, 0, 1, 0, 0.02f},
+      {"Turret5.tga", 4, 0, 1, 0, 0.02f},         {"Turret13.tga", 4, 0, 1, 0, 0.02f},
+      {"Bullet005.tga", 1, 0, 1, 2, -0.1f},       {"Bullet007.tga", 1, 0, 1, 2, -0.1f},
+      {"FriendlyPlane001.tga", 1, 1, 0, 1, 0.1f}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(sink.images.count(c.name)) << c.name;
+    const Offset o = FeatureOffset(sink.images[c.name], c.cells, c.kind);
+    ASSERT_GT(o.pixels, 0) << c.name;
+    const float ahead = o.x * c.fx + o.y * c.fy;
+    if (c.kind == 0) EXPECT_LE(ahead, -c.least) << c.name << ": the body's mass must lie behind a forward nose";
+    else if (c.least > 0) EXPECT_GE(ahead, c.least) << c.name;
+    else EXPECT_LE(ahead, c.least) << c.name;
+  }
 }
