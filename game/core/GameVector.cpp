@@ -8,10 +8,10 @@
 
 namespace {
 
-// k mod n for the random functions; a divisor below 1 (r too small) gives 0 instead of a crash.
+// k mod n for the random functions, k drawn first; a zero divisor (|r| too small) gives 0 instead of a crash.
 int RandomStep(int n) {
   const int k = GameRand();
-  return n >= 1 ? k % n : 0;
+  return n != 0 ? k % n : 0;
 }
 
 }  // namespace

@@ -91,4 +91,7 @@ TEST(GameVector, RandomDrawOrderAndRounding) {
   // Too small a radius would divide by zero: the offset is then -r.
   EXPECT_EQ(RandomFloat(0.001f), -0.001f);
   EXPECT_EQ(RandomVector(0.0001f).x, -0.0001f);
+  // Any other divisor keeps the signed remainder, a negative one too.
+  GameSeedRandom(1);
+  EXPECT_EQ(RandomFloat(-1), static_cast<float>(41 % -200 * double(0.01f) + 1));
 }
