@@ -62,12 +62,15 @@ FMUSIC_MODULE* LoadSong(const char* file, const char* pack, bool packRead) {
   return module;
 }
 
-// Capacity c holds at most c - 1 entries; no array or capacity 0 is full.
-bool Full(const void* array, uint32_t count, uint32_t capacity) {
-  return !array || capacity == 0 || count >= capacity - 1;
+// Capacity c holds at most c - 1 entries: the count of a full array, or an index a replace may not use.
+// No array or capacity 0 holds none.
+bool PastLast(const void* array, uint32_t n, uint32_t capacity) {
+  return !array || capacity == 0 || n >= capacity - 1;
 }
-bool Beyond(const void* array, uint32_t index, uint32_t capacity) {
-  return !array || capacity == 0 || index >= capacity - 1;
+
+// An index that a load has handed out; -1 and others do nothing.
+bool Loaded(const void* array, int index, uint32_t count) {
+  return array && index >= 0 && uint32_t(index) < count;
 }
 
 }  // namespace
@@ -110,7 +113,7 @@ bool CDaxAudio::SetNumberOfChannels(unsigned int channels, unsigned int sampleEn
 }
 
 int CDaxAudio::LoadSoundfile2D(const char* file, bool loop, const char* pack) {
-  if (Full(samples, sampleCount, sampleCapacity)) {
+  if (PastLast(samples, sampleCount, sampleCapacity)) {
     AudioError("Error: FSOUND (2D): The sample-array is full!");
     return -1;
   }
@@ -122,7 +125,7 @@ int CDaxAudio::LoadSoundfile2D(const char* file, bool loop, const char* pack) {
 }
 
 int CDaxAudio::LoadSoundfile3D(const char* file, bool loop, const char* pack) {
-  if (Full(samples, sampleCount, sampleCapacity)) {
+  if (PastLast(samples, sampleCount, sampleCapacity)) {
     AudioError("Error: FSOUND (3D): The sample-array is full!");
     return -1;
   }
@@ -138,7 +141,7 @@ int CDaxAudio::LoadSoundfile3D(const char* file, bool loop, const char* pack) {
 }
 
 int CDaxAudio::ReplaceSoundfile2D(unsigned int index, const char* file, bool loop, const char* pack) {
-  if (Beyond(samples, index, sampleCapacity)) {
+  if (PastLast(samples, index, sampleCapacity)) {
     AudioError("Error: FSOUND (2D): The sample-array is full!");
     return -1;
   }
@@ -152,7 +155,7 @@ int CDaxAudio::ReplaceSoundfile2D(unsigned int index, const char* file, bool loo
 
 int CDaxAudio::LoadMusic(const char* file, bool loop, const char* pack) {
   const bool packRead = pack && ReadFromPack(pack, file);
-  if (Full(songs, songCount, songCapacity)) {
+  if (PastLast(songs, songCount, songCapacity)) {
     AudioError("Error: FMUSIC: The sample-array is full!");
     return -1;
   }
@@ -167,7 +170,7 @@ int CDaxAudio::LoadMusic(const char* file, bool loop, const char* pack) {
 
 int CDaxAudio::ReplaceMusic(unsigned int index, const char* file, bool loop, const char* pack) {
   const bool packRead = pack && ReadFromPack(pack, file);
-  if (Beyond(songs, index, songCapacity)) {
+  if (PastLast(songs, index, songCapacity)) {
     AudioError("Error: FMUSIC: The sample-array is full!");
     return -1;
   }
@@ -182,19 +185,19 @@ int CDaxAudio::ReplaceMusic(unsigned int index, const char* file, bool loop, con
 }
 
 void CDaxAudio::PlaySample(int index) {
-  if (!samples || index < 0 || uint32_t(index) >= sampleCount) return;
+  if (!Loaded(samples, index, sampleCount)) return;
   samples[index].channel = FSOUND_PlaySound(FSOUND_FREE, samples[index].sample);
 }
 
 void CDaxAudio::StopSample(int index) {
-  if (!samples || index < 0 || uint32_t(index) >= sampleCount) return;
+  if (!Loaded(samples, index, sampleCount)) return;
   const CSample& entry = samples[index];
   // The channel may have been taken over by another sound since.
   if (entry.sample && FSOUND_GetCurrentSample(entry.channel) == entry.sample) FSOUND_StopSound(entry.channel);
 }
 
 void CDaxAudio::SetSoundPos(int index, CVector3 pos) {
-  if (!samples || index < 0 || uint32_t(index) >= sampleCount) return;
+  if (!Loaded(samples, index, sampleCount)) return;
   const CSample& entry = samples[index];
   if (!entry.sample || FSOUND_GetCurrentSample(entry.channel) != entry.sample) return;
   const float position[3] = {pos.x, pos.y, pos.z};
@@ -210,17 +213,17 @@ void CDaxAudio::SetListenerPos(CVector3 pos, CVector3 forward, CVector3 up) {
 void CDaxAudio::Update() { FSOUND_Update(); }
 
 void CDaxAudio::PlayMusic(int index) {
-  if (songs && index >= 0 && uint32_t(index) < songCount) FMUSIC_PlaySong(songs[index].module);
+  if (Loaded(songs, index, songCount)) FMUSIC_PlaySong(songs[index].module);
 }
 
 void CDaxAudio::StopMusic(int index) {
-  if (songs && index >= 0 && uint32_t(index) < songCount) FMUSIC_StopSong(songs[index].module);
+  if (Loaded(songs, index, songCount)) FMUSIC_StopSong(songs[index].module);
 }
 
 void CDaxAudio::StopAllMusic() { FMUSIC_StopAllSongs(); }
 
 bool CDaxAudio::IsSongFinished(int index) {
-  if (!songs || index < 0 || uint32_t(index) >= songCount) return true;
+  if (!Loaded(songs, index, songCount)) return true;
   return FMUSIC_IsFinished(songs[index].module);
 }
 

@@ -38,7 +38,7 @@ void ShowUnsigned(unsigned long long value, const char* caption, unsigned int ty
 
 bool CDaxLog::Init(const char* name) {
   fileName = name;
-  if (fileName) std::remove(fileName);
+  if (fileName) DeleteFileA(fileName);  // every run starts a fresh log; a missing file is no error
   return true;
 }
 

@@ -2,7 +2,6 @@
 #include "DaxTimer.h"
 
 #include "DaxCore.h"
-#include "DaxVideo.h"
 #include "win32.h"
 
 namespace {
@@ -23,10 +22,11 @@ bool CDaxTimer::Init() {
   frameCount = 0;
   fpsTick = GetTickCount();
   if (!QueryPerformanceFrequency(&frequency)) {
-    MessageBoxA(g_core && g_core->video ? g_core->video->GetWindowHandle() : nullptr,
-                "Failed to init HighResTimer. (QueryPerformanceFrequency)", "Critical error",
-                MB_ICONEXCLAMATION | MB_OK);
-    if (g_core) g_core->engineLog << "ERROR: QueryPerformanceFrequency() != TRUE !!!\n\n";
+    if (g_core) {
+      g_core->engineLog.Msg("Failed to init HighResTimer. (QueryPerformanceFrequency)", "Critical error",
+                            MB_ICONEXCLAMATION | MB_OK);
+      g_core->engineLog << "ERROR: QueryPerformanceFrequency() != TRUE !!!\n\n";
+    }
     return false;
   }
   QueryPerformanceCounter(&startCount);

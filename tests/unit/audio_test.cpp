@@ -251,15 +251,17 @@ TEST_F(Audio, StopSampleLeavesAChannelThatAnotherSoundHasTaken) {
 }
 
 TEST_F(Audio, BadIndicesDoNothing) {
-  const int bad[] = {-1, 2, 47, 1000, INT_MIN, INT_MAX};
-  for (int i : bad) {  // no arrays yet
-    audio.PlaySample(i);
-    audio.StopSample(i);
-    audio.SetSoundPos(i, CVector3(1, 2, 3));
-    audio.PlayMusic(i);
-    audio.StopMusic(i);
-    EXPECT_TRUE(audio.IsSongFinished(i));
-  }
+  const auto useBadIndices = [this] {
+    for (int i : {-1, 2, 47, 1000, INT_MIN, INT_MAX}) {
+      audio.PlaySample(i);
+      audio.StopSample(i);
+      audio.SetSoundPos(i, CVector3(1, 2, 3));
+      audio.PlayMusic(i);
+      audio.StopMusic(i);
+      EXPECT_TRUE(audio.IsSongFinished(i)) << i;
+    }
+  };
+  useBadIndices();  // no arrays yet
   audio.SetGlobalMusicVolume(100);
   audio.StopAllMusic();
   audio.Update();
@@ -268,14 +270,7 @@ TEST_F(Audio, BadIndicesDoNothing) {
   ASSERT_EQ(audio.LoadSoundfile2D("long.wav", true, kPack), 0);
   ASSERT_EQ(audio.LoadSoundfile2D("long.wav", true, kPack), 1);
   ASSERT_EQ(audio.LoadMusic("track.mp3", true, kPack), 0);
-  for (int i : bad) {
-    audio.PlaySample(i);
-    audio.StopSample(i);
-    audio.SetSoundPos(i, CVector3(1, 2, 3));
-    audio.PlayMusic(i);
-    audio.StopMusic(i);
-    EXPECT_TRUE(audio.IsSongFinished(i));
-  }
+  useBadIndices();
   for (int channel = 0; channel < 48; ++channel) EXPECT_FALSE(FSOUND_IsPlaying(channel));
 
   // A failed replace leaves an empty entry that plays nothing.

@@ -1,6 +1,8 @@
 // Log files and the number texts of logs and message boxes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cmath>
 
@@ -61,6 +63,13 @@ TEST(Log, InitDeletesTheOldFileAndEveryWriteAppends) {
   log << "c\n";
   EXPECT_EQ(ReadFileBytes("run.txt"), "abc\n");
   EXPECT_TRUE(log.UnInit());
+
+  // Only a file is deleted: a directory of that name stays.
+  ASSERT_EQ(mkdir("dir.txt", 0755), 0);
+  CDaxLog other{};
+  other.Init("dir.txt");
+  struct stat st;
+  EXPECT_EQ(stat("dir.txt", &st), 0);
 }
 
 TEST(Log, UnwritableFileDropsTheText) {
