@@ -30,7 +30,8 @@ bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
 // Where a sprite's first cell puts its pixels of one kind: their centroid less the cell's centre, in cell sides.
 // kind 0: every opaque pixel, measured from the centre of their bounding box instead (a thin nose or barrel
-// stretches the box forward of the body's mass); 1: cockpit glass (blue); 2: exhaust glow (hot yellow).
+// stretches the box forward of the body's mass); 1: cockpit glass (blue); 2: exhaust glow (hot yellow);
+// 3: every opaque pixel (a streak fading behind its head).
 struct Offset {
   float x = 0, y = 0;
   int pixels = 0;
@@ -144,7 +145,8 @@ TEST(WorldArt, ImagesHaveTheCellsTheirReadersCut) {
 
 // Enemies face the image's top edge at heading 0, turrets and shots its bottom edge, the strike planes
 // (drawn upright, flying to the right) its right edge. A sprite shows its front by a thin nose or barrel
-// ahead of its mass, by cockpit glass ahead of the middle, or by its exhaust glow behind the middle.
+// ahead of its mass, by cockpit glass ahead of the middle, by its exhaust glow behind the middle, or as a
+// streak by its opaque head ahead of the middle.
 TEST(WorldArt, SpritesFaceTheEdgeTheirDrawingTurnsForward) {
   CaptureSink sink;
   MakeWorldArt(sink);
@@ -161,7 +163,8 @@ TEST(WorldArt, SpritesFaceTheEdgeTheirDrawingTurnsForward) {
       {"Enemy_plane.tga", 1, 0, -1, 1, 0.1f},     {"Enemy_ljet.tga", 1, 0, -1, 1, 0.1f},
       {"Enemy_heli.tga", 8, 0, -1, 1, 0.1f},      {"Turret1.tga", 4, 0, 1, 0, 0.02f},
       {"Turret5.tga", 4, 0, 1, 0, 0.02f},         {"Turret13.tga", 4, 0, 1, 0, 0.02f},
-      {"Bullet005.tga", 1, 0, 1, 2, -0.1f},       {"Bullet007.tga", 1, 0, 1, 2, -0.1f},
+      {"Bullet005.tga", 1, 0, 1, 2, -0.1f},       {"Bullet008.tga", 1, 0, 1, 2, -0.1f},
+      {"Bullet001.tga", 1, 0, 1, 3, 0.1f},        {"Bullet007.tga", 1, 0, 1, 3, 0.1f},
       {"FriendlyPlane001.tga", 1, 1, 0, 1, 0.1f}};
   for (const Case& c : cases) {
     ASSERT_TRUE(sink.images.count(c.name)) << c.name;

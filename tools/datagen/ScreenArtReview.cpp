@@ -74,9 +74,10 @@ GenImage Lit(const GenImage& base, const GenImage& bump, float lx, float ly) {
       const uint8_t* b = base.At(tx, ty);
       const uint8_t* n = bump.At(std::min(bump.width - 1, tx), std::min(bump.height - 1, ty));
       const float nx = n[0] / 127.5f - 1, ny = n[1] / 127.5f - 1, nz = n[2] / 127.5f - 1;
-      const float l0 = lx - x, l1 = -(ly - y), l2 = 30;
+      const float l0 = lx - x, l1 = -(ly - y), l2 = 30 * 6;
       const float len = std::sqrt(l0 * l0 + l1 * l1 + l2 * l2);
-      const float k = 0.35f + 0.9f * std::max(0.0f, (nx * l0 + ny * l1 + nz * l2) / len);
+      const float glow = 1 / (1 + (l0 * l0 + l1 * l1) / 62500);
+      const float k = 0.68f + 0.42f * std::max(0.0f, (nx * l0 + ny * l1 + nz * l2) / len) + 0.12f * glow;
       uint8_t* o = out.At(x, y);
       for (int c = 0; c < 3; ++c) o[c] = uint8_t(std::min(255.0f, b[c] * k));
       o[3] = 255;

@@ -105,7 +105,16 @@ void Shots(GenSink& sink) {
     *c = WaMixRgb(WaC(255, 255, 255), WaC(90, 200, 255), WaSmooth(0.05f, 0.6f, d + wave));
     *a = WaSmooth(1.f, 0.1f, d + wave * 0.5f);
   }), true);
-  sink.AddImage(GenPack::Graphics, "Bullet007.tga", Draw(32, 64, rocket(WaC(96, 140, 70), WaC(150, 220, 90)), 803, 0.f), true);
+  // Acid bomb: drawn about fifteen times longer than wide as it falls, so a glowing drop at the bottom
+  // with a long streak above it rather than a shape that would stretch.
+  sink.AddImage(GenPack::Graphics, "Bullet007.tga", PixelCell(32, 64, [](float x, float y, WaRgb* c, float* a) {
+    const float along = (y + 1.f) * 0.5f;  // 0 at the top, 1 at the drop
+    const float dy = (along - 0.86f) * 4.f;
+    const float drop = WaSmooth(0.75f, 0.35f, std::sqrt(x * x + dy * dy));
+    const float streak = WaSmooth(0.2f + 0.45f * along, 0.f, std::fabs(x)) * WaSmooth(0.f, 0.8f, along);
+    *c = WaMixRgb(WaMixRgb(WaC(40, 150, 50), WaC(150, 235, 90), along), WaC(225, 255, 180), drop);
+    *a = WaClamp01(std::max(drop, streak * 0.85f)) * WaSmooth(1.f, 0.97f, along);
+  }), true);
   sink.AddImage(GenPack::Graphics, "Bullet008.tga", Draw(32, 64, rocket(WaC(120, 110, 90), WaC(120, 110, 90)), 804, 0.f), true);
   // Mines: small pressure mine and the big spiked one.
   sink.AddImage(GenPack::Graphics, "explMine.tga", Draw(64, 64, [](cairo_t* cr) {
