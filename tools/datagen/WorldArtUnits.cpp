@@ -515,7 +515,7 @@ void Turret(cairo_t* cr, int type, int cell) {
     }
     case 8: barrel(50, 40, 12); break;
     case 10: case 11: {  // artillery: a long heavy gun; the cluster gun has a box magazine
-      barrel(50, 52, type == 10 ? 11 : 9);
+      barrel(50, 47, type == 10 ? 11 : 9);  // short enough that its muzzle flash stays inside the cell
       if (type == 11) Box(cr, 60, 48, 16, 18, 3, kOliveDark, 1.5);
       break;
     }
