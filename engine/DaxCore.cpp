@@ -15,13 +15,30 @@ namespace {
 const char kRule[] = "-----------------------------------------------------------------------------";
 static_assert(sizeof kRule - 1 == 77, "the log's rule is 77 minus signs");
 
-// Deletes one engine object and clears its pointer; safe when it was never created.
+// One start-up step: its text, the object created into its member and started, then "done!" or
+// "FAILURE!". A failed object stays allocated until UnInit.
 template <typename T>
-void Release(T*& object) {
-  if (!object) return;
-  object->UnInit();
-  delete object;
-  object = nullptr;
+bool Start(CDaxLog& log, const char* text, T*& object) {
+  log << text;
+  object = new T();
+  if (!object->Init()) {
+    log << "FAILURE!\n\n";
+    return false;
+  }
+  log << "done!\n\n";
+  return true;
+}
+
+// One shut-down step: its text, the object stopped and deleted (when it was created), "done!".
+template <typename T>
+void Stop(CDaxLog& log, const char* text, T*& object) {
+  log << text;
+  if (object) {
+    object->UnInit();
+    delete object;
+    object = nullptr;
+  }
+  log << "done!\n";
 }
 
 }  // namespace
@@ -35,64 +52,36 @@ bool CDaxCore::Init() {
   gameLog.Init("logGame.txt");
   g_core = this;
 
-  engineLog << " -> Initializing SDL and OpenGL...";
-  video = new CDaxVideo();
-  if (!video->Init()) {
-    engineLog << "FAILURE!\n\n";
-    return false;
-  }
-  engineLog << "done!\n\n";
-
-  engineLog << " -> Initializing InputHandler...";
-  input = new CDaxInput();
-  if (!input->Init()) {
-    engineLog << "FAILURE!\n\n";
+  // A failed step stops what started before it, in each step's own order.
+  if (!Start(engineLog, " -> Initializing SDL and OpenGL...", video)) return false;
+  if (!Start(engineLog, " -> Initializing InputHandler...", input)) {
     video->UnInit();
     return false;
   }
-  engineLog << "done!\n\n";
 
   engineLog << " -> Initializing Crypter...";
   crypter.SetPassword(nullptr);
   engineLog << "done!\n\n";
 
-  engineLog << " -> Initializing Texture manager...";
-  texMan = new CDaxTexMan();
-  if (!texMan->Init()) {
-    engineLog << "FAILURE!\n\n";
+  if (!Start(engineLog, " -> Initializing Texture manager...", texMan)) {
     video->UnInit();
     input->UnInit();
     return false;
   }
-  engineLog << "done!\n\n";
-
-  engineLog << " -> Initializing Audio manager...";
-  audio = new CDaxAudio();
-  if (!audio->Init()) {
-    engineLog << "FAILURE!\n\n";
+  if (!Start(engineLog, " -> Initializing Audio manager...", audio)) {
     video->UnInit();
     input->UnInit();
     texMan->UnInit();
     return false;
   }
-  engineLog << "done!\n\n";
-
-  engineLog << " -> Initializing Timer...";
-  timer = new CDaxTimer();
-  if (!timer->Init()) {
-    engineLog << "FAILURE!\n\n";
+  if (!Start(engineLog, " -> Initializing Timer...", timer)) {
     audio->UnInit();
     video->UnInit();
     input->UnInit();
     texMan->UnInit();
     return false;
   }
-  engineLog << "done!\n\n";
-
-  engineLog << " -> Initializing Pack manager...";
-  packMan = new CDaxPackMan();
-  if (!packMan->Init()) {
-    engineLog << "FAILURE!\n\n";
+  if (!Start(engineLog, " -> Initializing Pack manager...", packMan)) {
     audio->UnInit();
     video->UnInit();
     input->UnInit();
@@ -100,7 +89,6 @@ bool CDaxCore::Init() {
     timer->UnInit();
     return false;
   }
-  engineLog << "done!\n\n";
 
   engineLog << "\nEngine setup is done. Game loop messages start here:\n" << kRule << "\n\n";
   return true;
@@ -109,24 +97,12 @@ bool CDaxCore::Init() {
 bool CDaxCore::UnInit() {
   engineLog << "\n\n" << kRule << "\n" << "Game loop messages end here. Engine deinitialization starts here:\n\n";
 
-  engineLog << "\n\n <- Deinitializing Pack manager...";
-  Release(packMan);
-  engineLog << "done!\n";
-  engineLog << "\n\n <- Deinitializing Timer...";
-  Release(timer);
-  engineLog << "done!\n";
-  engineLog << "\n\n <- Deinitializing Audio manager...";
-  Release(audio);
-  engineLog << "done!\n";
-  engineLog << "\n\n <- Deinitializing Texture manager...";
-  Release(texMan);
-  engineLog << "done!\n";
-  engineLog << "\n\n <- Deinitializing InputHandler...";
-  Release(input);
-  engineLog << "done!\n";
-  engineLog << "\n <- Deinitializing SDL and OpenGL...";
-  Release(video);
-  engineLog << "done!\n";
+  Stop(engineLog, "\n\n <- Deinitializing Pack manager...", packMan);
+  Stop(engineLog, "\n\n <- Deinitializing Timer...", timer);
+  Stop(engineLog, "\n\n <- Deinitializing Audio manager...", audio);
+  Stop(engineLog, "\n\n <- Deinitializing Texture manager...", texMan);
+  Stop(engineLog, "\n\n <- Deinitializing InputHandler...", input);
+  Stop(engineLog, "\n <- Deinitializing SDL and OpenGL...", video);
 
   engineLog << " <- Deinitializing Log...";
   engineLog.UnInit();
