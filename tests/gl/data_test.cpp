@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,9 @@
 #include "DaxCore.h"
 #include "DaxPackMan.h"
 #include "DaxTexMan.h"
+#include "DataGen.h"
+#include "ScreenArt.h"
+#include "WorldArt.h"
 
 namespace {
 
@@ -178,6 +182,15 @@ Picture DecodeTGA(const std::string& b) {
   }
   return p;
 }
+
+// Keeps the images a generator module makes, by name.
+struct ImageSink : GenSink {
+  std::map<std::string, GenImage> images;
+  void AddImage(GenPack, const std::string& name, const GenImage& image, bool) override { images[name] = image; }
+  void AddSound(GenPack, const std::string&, const GenSound&) override {}
+  void AddBytes(GenPack, const std::string&, const std::string&) override {}
+  void AddPreview(const std::string&, const GenImage&) override {}
+};
 
 // A small GL 2 window of its own, for shader and texture checks.
 class GLWindow {
@@ -348,12 +361,13 @@ TEST(GeneratedData, EveryImageLoadsAsATexture) {
   BoxRecorder boxes;
   const std::string pack = DataDir() + "/Graphics.dp3";
   const std::vector<PackList> expected = ExpectedFiles();
-  int fontSlot = -1;
+  std::map<std::string, int> slots;
   for (const std::string& name : expected[0].names) {
     const int slot = core.texMan->Add(name.c_str(), false, pack.c_str());
     EXPECT_NE(slot, -1) << name;
-    if (name == "Font01.tga") fontSlot = slot;
+    slots[name] = slot;
   }
+  const int fontSlot = slots["Font01.tga"];
   EXPECT_TRUE(boxes.Boxes().empty());
 
   // Upright in the texture: glyph row 0 (control codes, blank) at t = 1, the last row (inked) at t = 0.
@@ -373,6 +387,38 @@ TEST(GeneratedData, EveryImageLoadsAsATexture) {
   };
   EXPECT_EQ(inkInRows(h - h / 16, h), 0) << "the blank top row of glyphs belongs at t = 1";
   EXPECT_GT(inkInRows(0, h / 16), 0);
+
+  // Sheets, strips and icons of every format as the game cuts them: the picture's top row at t = 1, so that
+  // sheet cell 0 lies at the top left and a sprite faces where it was drawn facing.
+  ImageSink made;
+  WaMakeObjects(made);
+  WaMakeTurrets(made);
+  screenart::MakeShopIcons(made);
+  screenart::MakeHudPieces(made);
+  for (const char* name : {"Objects128.dds", "Objects32.dds", "Turret1.tga", "ShopIcn001.bmp", "Loader1.jpg"}) {
+    SCOPED_TRACE(name);
+    const GenImage& want = made.images[name];
+    ASSERT_GT(want.width, 0);
+    core.texMan->Bind(unsigned(slots[name]));
+    GLint tw = 0, th = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &tw);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &th);
+    ASSERT_EQ(tw, want.width);
+    ASSERT_EQ(th, want.height);
+    std::vector<uint8_t> got(size_t(tw) * th * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, got.data());
+    long upright = 0, flipped = 0;
+    for (int y = 0; y < th; ++y)
+      for (int x = 0; x < tw; ++x)
+        for (int c = 0; c < 3; ++c) {
+          const int texel = got[(size_t(y) * tw + x) * 4 + c];
+          upright += std::abs(texel - want.At(x, th - 1 - y)[c]);
+          flipped += std::abs(texel - want.At(x, y)[c]);
+        }
+    const long pixels = long(tw) * th;
+    EXPECT_LT(upright, pixels * 3 * 4) << "texture row 0 (t = 0) is the picture's bottom row";
+    EXPECT_GT(flipped, upright * 2);
+  }
   core.UnInit();
 }
 
