@@ -73,8 +73,10 @@ bool Decode(const char* file, const char* pack, ILenum ilType, bool alphaAt32, b
       CDaxPackMan* packMan = g_core->packMan;
       read = ilLoadL(ilType, packMan->GetCurrentFilePointer(), packMan->GetCurrentFileSize());
     }
-  } else if (file) {
-    read = ilLoadImage(file);
+  } else {
+    // Only regular files: a directory does not decode, and a pipe would block the load.
+    uint64_t size = 0;
+    read = Win32_RegularFileSize(file, &size) && ilLoadImage(file);
   }
   if (!read) return false;
   *alpha = alphaAt32 && ilGetInteger(IL_IMAGE_BITS_PER_PIXEL) == 32;

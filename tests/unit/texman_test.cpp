@@ -1,6 +1,8 @@
 // Texture slots without a GL context: slot rules, loader choice by name, failed reads, log texts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "BuildConfig.h"
@@ -139,4 +141,17 @@ TEST(TexMan, FailedPackReadFailsTheLoad) {
   EXPECT_NE(log.find("Error in CDaxTexMan::LoadTextureBMP:   Cannot load good.bmp. Failure (1)."), std::string::npos);
   ASSERT_FALSE(boxes.Boxes().empty());
   EXPECT_EQ(boxes.Boxes().back().text, "Cannot load good.bmp. Failure (1).");
+}
+
+// Only regular files are read from disk: a directory fails, and so does a pipe, without waiting for data.
+TEST(TexMan, NonRegularFilesFailToLoad) {
+  TexCore t("texman-special", 8);
+  BoxRecorder boxes;
+  ASSERT_EQ(mkdir("dir.bmp", 0755), 0);
+  ASSERT_EQ(mkfifo("pipe.tga", 0644), 0);
+  EXPECT_EQ(t.tex.Add("dir.bmp", false, nullptr), -1);
+  EXPECT_EQ(t.tex.Add("pipe.tga", false, nullptr), -1);
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[1].text, "Cannot load pipe.tga. Failure (1).");
+  EXPECT_EQ(t.tex.last, 2u);
 }
