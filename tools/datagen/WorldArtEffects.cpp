@@ -251,7 +251,8 @@ void Weather(GenSink& sink) {
     const float x0 = rng.Range(0, 128), y0 = rng.Range(0, 128), len = rng.Range(8, 18), alpha = rng.Range(0.25f, 0.6f);
     for (int k = 0; k < int(len * 2); ++k) {
       const float t = k / (len * 2.f);
-      const int x = int(x0 + t * len * 0.25f) & 127, y = int(y0 + t * len) & 127;
+      // The layer drifts 0.0005 across for every 0.009 down, leftwards: streaks lean the same way.
+      const int x = int(std::floor(x0 - t * len * 0.056f)) & 127, y = int(y0 + t * len) & 127;
       float a;
       WaGet(rain, x, y, &a);
       WaPut(rain, x, y, WaC(210, 220, 235), std::fmax(a, alpha * (0.4f + 0.6f * t)));
