@@ -7,21 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "DaxCore.h"
+#include "CoreFixture.h"
 #include "DaxPackMan.h"
 #include "DaxTexMan.h"
-#include "TestSupport.h"
 
-// Runs in a scratch directory; g_core points at a zeroed core whose engine log is "logEngine.txt"
-// and which holds a pack manager and a texture manager with the given number of slots (0: none set).
-class TexCore {
+// A log-only core (see CoreFixture.h) that also holds a pack manager and a texture manager with
+// the given number of slots (0: none set).
+class TexCore : public LogOnlyCore {
  public:
-  TexCore(const std::string& name, unsigned int slots) : dir(name) {
-    core.engineLog.Init("logEngine.txt");
-    core.gameLog.Init("logGame.txt");
+  TexCore(const std::string& name, unsigned int slots) : LogOnlyCore(name) {
     core.packMan = &pack;
     core.texMan = &tex;
-    g_core = &core;
     pack.Init();
     tex.Init();
     if (slots) tex.SetNumberOfTextures(slots);
@@ -30,10 +26,7 @@ class TexCore {
     tex.UnInit();
     pack.UnInit();
   }
-  std::string EngineLog() const { return ReadFileBytes(dir.Path("logEngine.txt")); }
 
-  ScratchDir dir;
-  CDaxCore core{};
   CDaxPackMan pack{};
   CDaxTexMan tex{};
 };
