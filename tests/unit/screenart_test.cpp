@@ -146,3 +146,34 @@ TEST(ScreenArtNormalMap, TiltsTowardsTheSlope) {
     EXPECT_EQ(p[3], 255);
   }
 }
+
+// The game draws the aiming cross and the minimap frame with t = 0 at their top edge: they are stored
+// upside down, so the cross's red mark shows at its upper right and the frame's "N" above the map.
+TEST(ScreenArt, PicturesDrawnUpsideDownAreStoredFlipped) {
+  RecordingSink sink;
+  screenart::MakeHudPieces(sink);
+  struct Case {
+    const char* name;
+    bool (*marked)(const uint8_t* p);
+    bool right;  // the mark also lies in the right half
+  } cases[] = {
+      {"CrossHair001.tga", [](const uint8_t* p) { return p[3] > 128 && p[0] > 180 && p[1] < 140; }, true},
+      {"MinimapFrame.dds", [](const uint8_t* p) { return p[3] > 128 && p[0] > 180 && p[2] + 40 < p[0]; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GenImage& image = sink.images[c.name].image;
+    ASSERT_GT(image.width, 0);
+    long below = 0, above = 0, rightHalf = 0, marked = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        if (!c.marked(image.At(x, y))) continue;
+        ++marked;
+        (y >= image.height / 2 ? below : above) += 1;
+        rightHalf += x >= image.width / 2;
+      }
+    ASSERT_GT(marked, 0);
+    EXPECT_GT(below, 4 * above) << "stored in the lower half, shown in the upper";
+    if (c.right) EXPECT_GT(rightHalf, marked * 3 / 4);
+  }
+}
