@@ -14,8 +14,9 @@
 
 namespace {
 
-// Width of one glyph: its cell less both trims, scaled to size.
-float GlyphWidth(float left, float right, float size) { return (1.0f - (left + right) * 16.0f) * size; }
+// Width of one glyph, its cell less both trims scaled to size, in double precision: callers round
+// it to float once (a glyph) or with the running sum (a text).
+double GlyphWidth(float left, float right, float size) { return (1.0 - (double(left) + right) * 16.0) * size; }
 
 // Glyphs and texts advance 20 percent wider than they are drawn.
 float Widened(float width) { return float(double(width) * double(1.2f)); }
@@ -85,7 +86,7 @@ bool CDaxText::LoadFontWidthFile(const char* file, const char* pack) {
 float CDaxText::GetStringWidth(const char* text, float size) {
   float width = 0.0f;
   for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); c && *c; ++c)
-    width = width + GlyphWidth(trim[*c][0], trim[*c][1], size);
+    width = static_cast<float>(width + GlyphWidth(trim[*c][0], trim[*c][1], size));
   return Widened(width);
 }
 float CDaxText::GetStringWidth(float value, float size) { return GetStringWidth(TextOf(value).text, size); }
@@ -103,7 +104,7 @@ float CDaxText::PrintLetter(float x, float y, unsigned char letter, float size) 
   const float s1 = (col + 1) / 16.0f - r;
   const float t0 = 1.0f - row / 16.0f;
   const float t1 = 1.0f - (row + 1) / 16.0f;
-  const float w = GlyphWidth(l, r, size);
+  const float w = static_cast<float>(GlyphWidth(l, r, size));
 
   glBegin(GL_QUADS);
   glTexCoord2f(s0, t0);

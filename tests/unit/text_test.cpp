@@ -41,6 +41,11 @@ TEST(Text, StringWidthSumsTrimmedGlyphsAndWidensOnce) {
   font.trim[0xE4][1] = 0.03125f;  // half a cell; codes above 127 index the table as unsigned
   const double a = (1.0 - 0.015 * 16) * 20;
   EXPECT_NEAR(font.GetStringWidth("aa\xE4", 20.0f), (2 * a + 10.0) * 1.2, 1e-4);
+
+  // A glyph's width is rounded to float once, not after each of its operations.
+  font.trim['b'][0] = 9.29999987e-06f;
+  font.trim['b'][1] = 0.00130210002f;
+  EXPECT_EQ(font.GetStringWidth("b", 19.0f), 22.3216019f);
 }
 
 // Numbers are measured as the texts they print as.
