@@ -68,6 +68,13 @@ bool PastLast(const void* array, uint32_t n, uint32_t capacity) {
   return !array || capacity == 0 || n >= capacity - 1;
 }
 
+// Stores a loaded sample at the next index and hands that index out.
+int Append(CSample* samples, uint32_t& count, FSOUND_SAMPLE* sample) {
+  FSOUND_Sample_Free(samples[count].sample);  // a replace may have put one at this index already
+  samples[count] = {sample, 0};
+  return int(count++);
+}
+
 // An index that a load has handed out; -1 and others do nothing.
 bool Loaded(const void* array, int index, uint32_t count) {
   return array && index >= 0 && uint32_t(index) < count;
@@ -119,9 +126,7 @@ int CDaxAudio::LoadSoundfile2D(const char* file, bool loop, const char* pack) {
   }
   FSOUND_SAMPLE* sample = Load2D(file, loop, pack);
   if (!sample) return -1;
-  FSOUND_Sample_Free(samples[sampleCount].sample);  // left there by a replace beyond the count
-  samples[sampleCount] = {sample, 0};
-  return int(sampleCount++);
+  return Append(samples, sampleCount, sample);
 }
 
 int CDaxAudio::LoadSoundfile3D(const char* file, bool loop, const char* pack) {
@@ -134,10 +139,9 @@ int CDaxAudio::LoadSoundfile3D(const char* file, bool loop, const char* pack) {
     AudioErrorWithFile("Error: FSOUND (3D): Cannot load %s.", file);
     return -1;
   }
-  FSOUND_Sample_Free(samples[sampleCount].sample);
-  samples[sampleCount] = {sample, 0};
+  const int index = Append(samples, sampleCount, sample);
   FSOUND_Sample_SetMinMaxDistance(sample, 20.0f, 1.0e7f);
-  return int(sampleCount++);
+  return index;
 }
 
 int CDaxAudio::ReplaceSoundfile2D(unsigned int index, const char* file, bool loop, const char* pack) {

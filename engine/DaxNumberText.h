@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-// Largest text of FormatGeneral: 62 digits, sign, point, "e+308" and the zero.
+// Largest text of DaxFormatGeneral: 62 digits, sign, point, "e+308" and the zero.
 constexpr std::size_t kDaxNumberTextSize = 80;
 
 // Writes v with the given number of significant digits in the runtime's "general" form:
