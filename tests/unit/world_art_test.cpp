@@ -176,3 +176,31 @@ TEST(WorldArt, SpritesFaceTheEdgeTheirDrawingTurnsForward) {
     else EXPECT_LE(ahead, c.least) << c.name;
   }
 }
+
+// An effect or particle strip is cut into square cells and the record is removed right after its last cell:
+// no cell may show its square (alpha along its border), and the last cell has almost faded out.
+TEST(WorldArt, EffectStripsStayInsideTheirCellsAndFadeOut) {
+  CaptureSink sink;
+  WaMakeShots(sink);
+  WaMakeEffects(sink);
+  for (const char* name : {"Effect001.dds", "Effect002.dds", "Effect003.dds", "Effect004.dds", "Effect005.dds",
+                           "Effect006.dds", "Effect007.dds", "Effect008.dds", "Particle001.tga", "Particle002.tga",
+                           "Bullet009.dds"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(sink.images.count(name));
+    const GenImage& img = sink.images[name];
+    const int side = img.height, cells = img.width / side;
+    int lastCell = 0;
+    for (int c = 0; c < cells; ++c) {
+      int border = 0;
+      for (int i = 0; i < side; ++i) {
+        border = std::max({border, int(img.At(c * side, i)[3]), int(img.At(c * side + side - 1, i)[3]),
+                           int(img.At(c * side + i, 0)[3]), int(img.At(c * side + i, side - 1)[3])});
+        if (c == cells - 1)
+          for (int j = 0; j < side; ++j) lastCell = std::max(lastCell, int(img.At(c * side + i, j)[3]));
+      }
+      EXPECT_LE(border, 12) << "cell " << c;
+    }
+    EXPECT_LE(lastCell, 64);
+  }
+}

@@ -69,6 +69,9 @@ PixelFn Tracer(WaRgb head, WaRgb tail) {
 
 GenImage Draw(int w, int h, const WaPainter& p, uint32_t seed, float shadow) { return WaPaint(w, h, p, seed, shadow); }
 
+// An effect is removed right after its last cell: its last quarter fades out so that it does not vanish at once.
+float EndFade(float t) { return WaSmooth(1.f, 0.75f, t); }
+
 void Shots(GenSink& sink) {
   sink.AddImage(GenPack::Graphics, "Bullet001.tga", PixelCell(16, 64, Tracer(WaC(255, 250, 210), WaC(255, 190, 60))), true);
   sink.AddImage(GenPack::Graphics, "Bullet002.tga", PixelCell(64, 64, Glow(WaC(235, 255, 255), WaC(40, 200, 240), 1.f, 1.f)), true);
@@ -165,7 +168,8 @@ void Effects(GenSink& sink) {
       const float n = Noise2(x * 2.f, y * 2.f, 960, 8);
       const float reach = 0.3f + 0.5f * std::sqrt(t);
       *c = WaMixRgb(WaC(120, 24, 18), WaC(70, 20, 16), t);
-      *a = WaSmooth(reach * (0.6f + 0.6f * n), reach * 0.4f, r) * WaClamp01(1.2f - t) * (n > 0.45f || r < reach * 0.5f ? 1.f : 0.f);
+      *a = WaSmooth(reach * (0.6f + 0.6f * n), reach * 0.4f, r) * WaClamp01(1.2f - t) * (n > 0.45f || r < reach * 0.5f ? 1.f : 0.f) *
+           EndFade(t);
     });
   }), true);
   // 4: pressure wave: a widening bright ring.
@@ -189,7 +193,7 @@ void Effects(GenSink& sink) {
       const float size = 0.8f * (1.f - 0.6f * t);
       const float flame = WaSmooth(size * (0.6f + 0.6f * n), 0.f, r);
       *c = WaMixRgb(WaC(200, 50, 10), WaC(255, 220, 120), flame);
-      *a = flame * (0.6f + 0.4f * n);
+      *a = flame * (0.6f + 0.4f * n) * EndFade(t);
     });
   }), true);
   // 7: water splash: a white ring of spray and droplets.
@@ -198,9 +202,10 @@ void Effects(GenSink& sink) {
       const float r = std::sqrt(x * x + y * y), ring = 0.2f + 0.7f * t;
       const float n = Noise2(x * 3.f, y * 3.f, 1000, 8);
       const float spray = WaSmooth(0.18f, 0.f, std::fabs(r - ring)) * (0.5f + 0.8f * n);
-      const float core = WaSmooth(0.5f * (1.f - t), 0.f, r);
+      const float coreRadius = 0.5f * (1.f - t);
+      const float core = coreRadius > 0.01f ? WaSmooth(coreRadius, 0.f, r) : 0.f;
       *c = WaMixRgb(WaC(170, 210, 225), WaC(250, 255, 255), WaClamp01(spray + core));
-      *a = WaClamp01(spray + core * 0.8f) * (1.f - t * 0.9f);
+      *a = WaClamp01(spray + core * 0.8f) * (1.f - t * 0.9f) * EndFade(t);
     });
   }), true);
   // 8: acid: a green bubbling pool spreading and fading.
@@ -211,7 +216,7 @@ void Effects(GenSink& sink) {
       const float bub = Noise2(x * 4.f, y * 4.f, 1030u + i, 16);
       const float reach = 0.5f + 0.45f * std::sqrt(t);
       *c = WaMixRgb(WaC(80, 160, 36), WaC(200, 255, 120), WaSmooth(0.5f, 0.75f, bub));
-      *a = WaSmooth(reach * (0.8f + 0.4f * n), reach * 0.5f, r) * WaClamp01(1.4f - t);
+      *a = WaSmooth(reach * (0.8f + 0.4f * n), reach * 0.5f, r) * WaClamp01(1.4f - t) * EndFade(t);
     });
   }), true);
 
@@ -229,6 +234,9 @@ void Effects(GenSink& sink) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
       }, 1100u + i, 0.f));
+    // The piece is removed after its last cell: the last ones fade.
+    for (int i = 5; i < 8; ++i)
+      for (size_t k = 3; k < cells[i].rgba.size(); k += 4) cells[i].rgba[k] = uint8_t(cells[i].rgba[k] * (8 - i) / 4);
     return WaStrip(cells);
   }(), true);
   sink.AddImage(GenPack::Graphics, "Particle001.tga", PixelStrip(16, 64, [](float t, int i) {
