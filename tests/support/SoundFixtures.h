@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 namespace sound_fixtures {
 
-inline void PutU32(std::string& s, uint32_t v) {
-  for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
-}
-inline void PutU16(std::string& s, uint16_t v) {
-  s += char(v & 0xFF);
-  s += char(v >> 8);
-}
+inline void PutU32(std::string& s, uint32_t v) { PutLE(s, v, 4); }
+inline void PutU16(std::string& s, uint16_t v) { PutLE(s, v, 2); }
 
 // 16-bit PCM WAV file bytes of the given mono samples.
 inline std::string Wav(const std::vector<int16_t>& pcm, int rate = 44100) {

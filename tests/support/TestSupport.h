@@ -1,10 +1,16 @@
 // Helpers shared by the tests: scratch directories, file bytes, recorded message boxes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "win32.h"
+
+// Appends the low bytes of v, least significant first (the byte order of every file format here).
+inline void PutLE(std::string& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+}
 
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

@@ -43,10 +43,6 @@ struct TestImage {
   const Rgba& At(int x, int y) const { return pixels[size_t(y * width + x)]; }
 };
 
-inline void PutLE(std::string& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-}
-
 // 24-bit uncompressed BMP, rows bottom-up and padded to 4 bytes.
 inline std::string BmpBytes(const TestImage& img) {
   const int rowSize = (img.width * 3 + 3) / 4 * 4;

@@ -21,18 +21,14 @@ struct RawEntry {
   std::string name;  // written into 32 bytes; longer texts fill all 32 without a zero
 };
 
-void PutU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-}
-
 // A pack laid out by hand, for fixtures the writer refuses to make.
 std::string RawPack(uint32_t count, const std::vector<RawEntry>& entries, const std::string& tail) {
   std::string pack;
-  PutU32(pack, count);
-  PutU32(pack, 0xDEADBEEF);
+  PutLE(pack, count, 4);
+  PutLE(pack, 0xDEADBEEF, 4);
   for (const RawEntry& e : entries) {
-    PutU32(pack, e.offset);
-    PutU32(pack, e.size);
+    PutLE(pack, e.offset, 4);
+    PutLE(pack, e.size, 4);
     std::string name = e.name.substr(0, 32);
     name.resize(32, '\0');
     pack += name;

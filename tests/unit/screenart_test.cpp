@@ -174,6 +174,8 @@ TEST(ScreenArt, PicturesDrawnUpsideDownAreStoredFlipped) {
       }
     ASSERT_GT(marked, 0);
     EXPECT_GT(below, 4 * above) << "stored in the lower half, shown in the upper";
-    if (c.right) EXPECT_GT(rightHalf, marked * 3 / 4);
+    if (c.right) {
+      EXPECT_GT(rightHalf, marked * 3 / 4);
+    }
   }
 }
