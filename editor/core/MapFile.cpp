@@ -1,8 +1,6 @@
 // Saving and loading the editor's map as a ".map" file.
 #include "MapFile.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "EditorDialogs.h"
 #include "MapDocument.h"
 #include "MapRecords.h"
+#include "atomicfile.h"
 #include "win32.h"
 
 namespace {
@@ -201,23 +200,14 @@ std::string MapFileNameWithEnding(const char* name) {
 
 bool WriteMapFile(const char* path) {
   CDaxLog& log = g_engine.gameLog;
-  bool ok = path && *path;
-  const std::string target = ok ? path : "";
-  const std::string temporary = target + ".tmp";
-  std::FILE* file = ok ? std::fopen(temporary.c_str(), "wb") : nullptr;
-  if (file) {
+  const std::string target = path ? path : "";
+  bool ok = false;
+  if (!target.empty()) {
     log << "Number of Objects 128: " << unsigned(g_objects128.size()) << "!\n";
     log << "Number of Objects  64: " << unsigned(g_objects64.size()) << "!\n";
     log << "Number of Objects  32: " << unsigned(g_objects32.size()) << "!\n";
     const std::vector<unsigned char> bytes = MapFileBytes();
-    ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = fsync(fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-  } else {
-    ok = false;
+    ok = WriteFileAtomic(target.c_str(), bytes.data(), bytes.size());
   }
   if (!ok) {
     log << "\nCould not write the map file " << target.c_str() << "\n";

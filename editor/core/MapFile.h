@@ -20,7 +20,7 @@ bool OpenMapFile();
 // Reads a map file into the document. A missing, short or damaged file (or no path)
 // leaves the document as it was and tells the user.
 void LoadMapFile(const char* path);
-// Writes the document to path through a temporary file; a failure leaves any old file
+// Writes the document to path atomically (WriteFileAtomic): a failure leaves any old file
 // intact and tells the user.
 bool WriteMapFile(const char* path);
 

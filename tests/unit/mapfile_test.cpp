@@ -14,6 +14,7 @@
 #include "MapDocument.h"
 #include "MapFile.h"
 #include "TestSupport.h"
+#include "atomicfile.h"
 
 namespace {
 
@@ -501,8 +502,10 @@ TEST_F(MapFileTest, SaveCommandAsksAndKeepsOldFilesOnFailure) {
 
   // A failed write tells the user and leaves the old file whole.
   boxes.Clear();
-  mkdir("b.map.tmp", 0755);
+  g_objects128.push_back(MakeObject(k128[0]));
+  AtomicFileFailRenameForTests(true);
   EXPECT_FALSE(WriteMapFile("b.map"));
+  AtomicFileFailRenameForTests(false);
   EXPECT_EQ(ReadFileBytes("b.map").size(), 44044u);
   mkdir("folder.map", 0755);
   EXPECT_FALSE(WriteMapFile("folder.map"));
