@@ -27,15 +27,6 @@ int g_objects128Texture = 0;
 int g_objects64Texture = 0;
 int g_objects32Texture = 0;
 
-void UnrotatedTileTex(uint32_t type, CVector2 tex[4]) {
-  const float c = float(type % 16);
-  const float r = float(type / 16);
-  tex[0] = CVector2(c / 16.0f, 1.0f - r / 16.0f);
-  tex[1] = CVector2((c + 1.0f) / 16.0f, 1.0f - r / 16.0f);
-  tex[2] = CVector2(c / 16.0f, 1.0f - (r + 1.0f) / 16.0f);
-  tex[3] = CVector2((c + 1.0f) / 16.0f, 1.0f - (r + 1.0f) / 16.0f);
-}
-
 void TileCorners(int index, CVector2* topLeft, CVector2* bottomRight) {
   const float x = float((index % kMapSide) * kTileSize);
   const float y = float((index / kMapSide) * kTileSize);

@@ -6,6 +6,7 @@
 
 #include "DaxCore.h"
 #include "DaxVector.h"
+#include "MapCompile.h"
 #include "MapRecords.h"
 
 enum EditMode { kModePlacement = 0, kModeSelection = 1, kModeRegion = 2, kModeLink = 3 };
@@ -47,8 +48,6 @@ extern int g_objects128Texture;
 extern int g_objects64Texture;
 extern int g_objects32Texture;
 
-// The unrotated atlas cell of a tile type, corners in the order of CMapTile::tex.
-void UnrotatedTileTex(uint32_t type, CVector2 tex[4]);
 // The cell corners of the tile at an index (row * 32 + column).
 void TileCorners(int index, CVector2* topLeft, CVector2* bottomRight);
 // Frees a slot as start-up and loading do: all four links become -2, the corners stay.
