@@ -1,0 +1,4 @@
+// The story screen: plays the story, then unlocks the next entry; polls ESC.
+#include "screens/StoryScreen.h"
+
+void ScreenStory(float) {}  // not built yet
