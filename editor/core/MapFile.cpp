@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <sys/stat.h>
 
 #include "EditorDialogs.h"
@@ -49,40 +50,37 @@ struct MapContents {
   CRegion regions[kMapRegions];
 };
 
-// Reads a regular file's bytes (a device or a pipe could feed bytes without end);
-// false when it cannot be opened or read.
-bool ReadWholeFile(const char* path, std::vector<unsigned char>* bytes) {
-  uint64_t size = 0;
-  if (!Win32_RegularFileSize(path, &size)) return false;
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  unsigned char chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
-  const bool ok = !std::ferror(file);
-  std::fclose(file);
-  return ok;
-}
+// Reads a map file front to back, never more than the file holds.
+struct MapFileReader {
+  std::FILE* file;
+  uint64_t left;  // bytes of the file not read yet
 
-// Takes the next count bytes of the file; null when fewer are left.
-const unsigned char* TakeBytes(const std::vector<unsigned char>& bytes, size_t* at, size_t count) {
-  if (count > bytes.size() - *at) return nullptr;
-  const unsigned char* block = bytes.data() + *at;
-  *at += count;
-  return block;
-}
+  // Reads the next count bytes; false when the file holds fewer or the read fails.
+  bool Take(size_t count, unsigned char* out) {
+    if (count > left || std::fread(out, 1, count, file) != count) return false;
+    left -= count;
+    return true;
+  }
+};
 
 // Reads one object list: its count, then its records, which the bytes left must hold.
-bool ReadObjects(const std::vector<unsigned char>& bytes, size_t* at, std::vector<CMapObject>* objects,
-                 uint32_t* count) {
-  const unsigned char* countBytes = TakeBytes(bytes, at, 4);
-  if (!countBytes) return false;
+bool ReadObjects(MapFileReader* in, std::vector<CMapObject>* objects, uint32_t* count) {
+  unsigned char countBytes[4];
+  if (!in->Take(sizeof countBytes, countBytes)) return false;
   *count = GetMapU32(countBytes);
-  if (*count > (bytes.size() - *at) / kMapObjectBytes) return false;
-  const unsigned char* records = TakeBytes(bytes, at, size_t(*count) * kMapObjectBytes);
-  if (!records) return false;
-  objects->reserve(*count);
-  for (uint32_t i = 0; i < *count; ++i) objects->push_back(GetMapObject(records + i * kMapObjectBytes));
+  if (*count > in->left / kMapObjectBytes) return false;
+  try {
+    objects->reserve(*count);  // a count this machine cannot hold fails here, before any read
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  unsigned char records[kMapObjectBytes * 256];
+  for (uint32_t done = 0; done < *count;) {
+    const uint32_t chunk = std::min<uint32_t>(*count - done, 256);
+    if (!in->Take(size_t(chunk) * kMapObjectBytes, records)) return false;
+    for (uint32_t i = 0; i < chunk; ++i) objects->push_back(GetMapObject(records + i * kMapObjectBytes));
+    done += chunk;
+  }
   return true;
 }
 
@@ -94,39 +92,37 @@ void CheckLinks(CRegion* region) {
 }
 
 // Reads and checks the whole file in the order the log tells it; false when the data ends early.
-bool ParseMapFile(const std::vector<unsigned char>& bytes, const char* path, MapContents* map) {
+bool ParseMapFile(MapFileReader* in, const char* path, MapContents* map) {
   CDaxLog& log = g_engine.gameLog;
-  size_t at = 0;
   for (CRegion& region : map->regions) FreeRegionSlot(&region);
 
-  const unsigned char* tiles = TakeBytes(bytes, &at, kMapTilesBlockBytes);
-  if (!tiles) return false;
+  std::vector<unsigned char> block(kMapTilesBlockBytes);
+  if (!in->Take(kMapTilesBlockBytes, block.data())) return false;
   for (int i = 0; i < kMapTiles; ++i) {
     CMapTile& tile = map->tiles[i];
-    tile = GetMapTile(tiles + i * kMapTileBytes);
+    tile = GetMapTile(block.data() + i * kMapTileBytes);
     TileCorners(i, &tile.topLeft, &tile.bottomRight);
   }
 
   log << "\nClearing objects..." << path;
   uint32_t count128 = 0, count64 = 0, count32 = 0;
   log << "\nLoading objects 128..." << path;
-  if (!ReadObjects(bytes, &at, &map->objects[0], &count128)) return false;
+  if (!ReadObjects(in, &map->objects[0], &count128)) return false;
   log << "\nLoading objets 64..." << path;
-  if (!ReadObjects(bytes, &at, &map->objects[1], &count64)) return false;
+  if (!ReadObjects(in, &map->objects[1], &count64)) return false;
   log << "\nLoading objets 32..." << path;
-  if (!ReadObjects(bytes, &at, &map->objects[2], &count32)) return false;
+  if (!ReadObjects(in, &map->objects[2], &count32)) return false;
   log << "\ndone!" << path;
   log << "\nRead number of Objects 128: " << count128 << "!\n";
   log << "Read number of Objects  64: " << count64 << "!\n";
   log << "Read number of Objects  32: " << count32 << "!\n";
 
-  const unsigned char* regions = TakeBytes(bytes, &at, kMapRegionsBlockBytes);
-  if (!regions) return false;
+  if (!in->Take(kMapRegionsBlockBytes, block.data())) return false;
   for (int i = 0; i < kMapRegions; ++i) {
-    map->regions[i] = GetRegion(regions + i * kRegionBytes);
+    map->regions[i] = GetRegion(block.data() + i * kRegionBytes);
     CheckLinks(&map->regions[i]);
   }
-  return true;  // the minimap block is never read
+  return true;  // the minimap block and anything after it are never read
 }
 
 void ReportLoadFailure(const char* logText, const char* path, const char* boxText) {
@@ -249,14 +245,18 @@ void LoadMapFile(const char* path) {
     return;
   }
   log << "\nPath given...\n" << path;
-  std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(path, &bytes)) {
+  // Only regular files: a device or a pipe could feed bytes without end.
+  MapFileReader in = {nullptr, 0};
+  if (Win32_RegularFileSize(path, &in.left)) in.file = std::fopen(path, "rb");
+  if (!in.file) {
     ReportLoadFailure("\nCould not open the map file ", path, "The map file could not be opened!");
     return;
   }
   log << "\nFile open. Reading..." << path;
   std::unique_ptr<MapContents> map(new MapContents());
-  if (!ParseMapFile(bytes, path, map.get())) {
+  const bool parsed = ParseMapFile(&in, path, map.get());
+  std::fclose(in.file);
+  if (!parsed) {
     ReportLoadFailure("\nThe map file is damaged and was not loaded: ", path,
                       "The map file is damaged and was not loaded!");
     return;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -335,6 +336,19 @@ TEST_F(MapFileTest, LoadGivesBackTheSavedDocumentAndOnlyThat) {
 
   ASSERT_TRUE(WriteMapFile("again.map"));
   EXPECT_EQ(ReadFileBytes("again.map"), saved);
+}
+
+TEST_F(MapFileTest, LoadReadsOnlyTheBytesTheCountsNeed) {
+  // A map followed by a huge (sparse) tail loads as the map; the tail is never read or held.
+  FillSampleMap();
+  ASSERT_TRUE(WriteMapFile("tail.map"));
+  const std::string saved = ReadFileBytes("tail.map");
+  ASSERT_EQ(truncate("tail.map", off_t(1) << 36), 0);
+  NewMapDocument();
+  LoadMapFile("tail.map");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(Bytes(MapFileBytes()), saved);
+  EXPECT_STREQ(g_mapPath, "tail.map");
 }
 
 TEST_F(MapFileTest, LoadEmptiesLinksOutsideTheRegionSlots) {
