@@ -43,6 +43,9 @@ void CDaxPackMan::UnInit() {
   entries = nullptr;
   delete[] data;
   data = nullptr;
+  dataSize = 0;
+  packName[0] = '\0';  // the directory is gone: no path may count as read
+  header.fileCount = 0;
 }
 
 bool CDaxPackMan::LoadPackFile(const char* path) {
@@ -50,7 +53,8 @@ bool CDaxPackMan::LoadPackFile(const char* path) {
     CannotOpen();
     return false;
   }
-  if (std::strcmp(path, packName) == 0) return true;
+  // An empty name means no pack has been read yet, so it never matches.
+  if (packName[0] != '\0' && std::strcmp(path, packName) == 0) return true;
   CDaxLog& log = g_core->engineLog;
   if (g_core->verbose) log << "\nLoading the DaxPack " << path << "...\n";
 

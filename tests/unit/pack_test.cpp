@@ -205,12 +205,21 @@ TEST_F(PackTest, UnopenablePathsAreRefused) {
   ASSERT_TRUE(WritePack(tooLong, {{"f", "f"}}, nullptr, &error)) << error;
 
   BoxRecorder boxes;
-  const char* paths[] = {"missing.dp3", ".", tooLong.c_str(), nullptr};
-  for (const char* path : paths) EXPECT_FALSE(pack.LoadPackFile(path));
-  EXPECT_EQ(boxes.Boxes().size(), 4u);
+  const char* paths[] = {"missing.dp3", ".", tooLong.c_str(), "", nullptr};
+  for (const char* path : paths) EXPECT_FALSE(pack.LoadPackFile(path)) << (path ? path : "null");
+  EXPECT_EQ(boxes.Boxes().size(), 5u);
   EXPECT_STREQ(pack.packName, "");
   EXPECT_TRUE(pack.LoadPackFile(fits.c_str()));
   EXPECT_EQ(pack.packName, fits);
+
+  // After UnInit nothing counts as read: the empty name fails, the old path is read again.
+  pack.UnInit();
+  boxes.Clear();
+  EXPECT_FALSE(pack.LoadPackFile(""));
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  ASSERT_TRUE(pack.LoadPackFile(fits.c_str()));
+  ASSERT_TRUE(pack.LoadFileFromPack("f"));
+  EXPECT_EQ(Current(), "x");
 }
 
 TEST_F(PackTest, FileVanishingAfterTheDirectoryKeepsTheBuffer) {
