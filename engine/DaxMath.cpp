@@ -1,6 +1,7 @@
 // 2-D geometry tests, random points and the angle wrap of the engine.
 #include "DaxMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -28,8 +29,9 @@ void CDaxMath::ResetRandom() { g_engineRandomState = 1; }
 
 CVector2 CDaxMath::RandomPointInQuad(CVector2 a, CVector2 b) {
   if (a.x == b.x && a.y == b.y) return a;
-  const uint32_t w = static_cast<uint32_t>(DaxTruncToInt(double(b.x) - a.x));
-  const uint32_t h = static_cast<uint32_t>(DaxTruncToInt(double(b.y) - a.y));
+  // A negative side (swapped corners) counts as zero: the point stays on that edge.
+  const uint32_t w = static_cast<uint32_t>(std::max(0, DaxTruncToInt(double(b.x) - a.x)));
+  const uint32_t h = static_cast<uint32_t>(std::max(0, DaxTruncToInt(double(b.y) - a.y)));
   // Both numbers are drawn whatever the shape, so the sequence does not depend on it.
   const uint32_t r1 = EngineRandom();
   const uint32_t r2 = EngineRandom();

@@ -9,7 +9,8 @@ DAX_API int DaxTruncToInt(double value);
 
 class DAX_API CDaxMath {
  public:
-  // A random point with whole-unit offsets from topLeft, inside the rectangle.
+  // A random point with whole-unit offsets from topLeft, inside the rectangle; a negative
+  // side (swapped corners) adds nothing on that axis.
   CVector2 RandomPointInQuad(CVector2 topLeft, CVector2 bottomRight);
   // Inclusive point-in-rectangle test; NaN counts as outside.
   bool ColTest_PointQuad(CVector2 point, CVector2 topLeft, CVector2 bottomRight);

@@ -80,4 +80,14 @@ TEST(Math, ZeroSideStillDrawsBothNumbers) {
   CVector2 moved = m.RandomPointInQuad({100.5f, -20}, {200.5f, 20});
   EXPECT_EQ(moved.x, 100.5f + 19169 % 100);
   EXPECT_EQ(moved.y, -20 + 15724 % 40);
+  // Swapped corners: a negative side adds nothing, the other side still uses its number.
+  CVector2 swappedX = m.RandomPointInQuad({10, 10}, {0, 20});
+  EXPECT_EQ(swappedX.x, 10);
+  EXPECT_EQ(swappedX.y, 10 + 29358 % 10);
+  CVector2 swappedBoth = m.RandomPointInQuad({50, 40}, {-1000, 0.5f});
+  EXPECT_EQ(swappedBoth.x, 50);
+  EXPECT_EQ(swappedBoth.y, 40);
+  CVector2 after = m.RandomPointInQuad({0, 0}, {1000, 1000});
+  EXPECT_EQ(after.x, 5705 % 1000);
+  EXPECT_EQ(after.y, 28145 % 1000);
 }
