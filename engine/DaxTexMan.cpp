@@ -6,10 +6,13 @@
 #include <IL/il.h>
 #include <IL/ilu.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
+#include "DaxBmpHeader.h"
 #include "DaxCore.h"
 #include "DaxPackMan.h"
 
@@ -58,6 +61,25 @@ bool ReadFromPack(const char* pack, const char* file) {
   return packMan->LoadPackFile(pack) && packMan->LoadFileFromPack(file);
 }
 
+// A disk BMP with a long info header, read and rewritten to the classic form; false for any
+// other file, which DevIL then reads itself.
+bool ReadClassicBmp(const char* file, uint64_t size, std::vector<unsigned char>* classic) {
+  const size_t kHead = 18;
+  if (size < kHead || size > 0xFFFFFFFFu) return false;
+  std::FILE* in = std::fopen(file, "rb");
+  if (!in) return false;
+  std::vector<unsigned char> bytes(kHead);
+  bool ok = std::fread(bytes.data(), 1, kHead, in) == kHead && DaxBmpHasLongHeader(bytes.data(), kHead);
+  try {
+    if (ok) bytes.resize(size_t(size));
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  ok = ok && std::fread(bytes.data() + kHead, 1, bytes.size() - kHead, in) == bytes.size() - kHead;
+  std::fclose(in);
+  return ok && DaxClassicBmp(bytes.data(), bytes.size(), classic);
+}
+
 // Decodes the image into the bound DevIL image as 8-bit RGB, or RGBA when alpha is kept.
 // lowerLeft: the bottom row comes first (OpenGL's row order); otherwise rows stay as DevIL reads them.
 bool Decode(const char* file, const char* pack, ILenum ilType, bool alphaAt32, bool lowerLeft, bool* alpha) {
@@ -68,15 +90,25 @@ bool Decode(const char* file, const char* pack, ILenum ilType, bool alphaAt32, b
     ilDisable(IL_ORIGIN_SET);
   }
   bool read = false;
+  std::vector<unsigned char> classic;  // a BMP with a long header, rewritten for DevIL
   if (pack) {
     if (ReadFromPack(pack, file)) {
       CDaxPackMan* packMan = g_core->packMan;
-      read = ilLoadL(ilType, packMan->GetCurrentFilePointer(), packMan->GetCurrentFileSize());
+      const unsigned char* bytes = reinterpret_cast<const unsigned char*>(packMan->GetCurrentFilePointer());
+      if (ilType == IL_BMP && DaxClassicBmp(bytes, packMan->GetCurrentFileSize(), &classic))
+        read = ilLoadL(IL_BMP, classic.data(), ILuint(classic.size()));
+      else
+        read = ilLoadL(ilType, packMan->GetCurrentFilePointer(), packMan->GetCurrentFileSize());
     }
   } else {
     // Only regular files: a directory does not decode, and a pipe would block the load.
     uint64_t size = 0;
-    read = Win32_RegularFileSize(file, &size) && ilLoadImage(file);
+    if (Win32_RegularFileSize(file, &size)) {
+      if (ilType == IL_BMP && ReadClassicBmp(file, size, &classic))
+        read = ilLoadL(IL_BMP, classic.data(), ILuint(classic.size()));
+      else
+        read = ilLoadImage(file);
+    }
   }
   if (!read) return false;
   *alpha = alphaAt32 && ilGetInteger(IL_IMAGE_BITS_PER_PIXEL) == 32;

@@ -38,6 +38,146 @@ std::vector<uint8_t> ReadBack(GLenum target, int* width, int* height) {
   return pixels;
 }
 
+// Expects the bound texture to be img, upright (OpenGL's first row is the image's bottom row),
+// with alpha only when kept; tolerance allows for channels stored in fewer than 8 bits.
+void ExpectTexture(const TestImage& img, bool alpha, int tolerance) {
+  int w = 0, h = 0;
+  const std::vector<uint8_t> got = ReadBack(GL_TEXTURE_2D, &w, &h);
+  ASSERT_EQ(w, img.width);
+  ASSERT_EQ(h, img.height);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Rgba& want = img.At(x, h - 1 - y);
+      const uint8_t* p = &got[size_t((y * w + x) * 4)];
+      EXPECT_NEAR(p[0], want.r, tolerance) << x << "," << y;
+      EXPECT_NEAR(p[1], want.g, tolerance) << x << "," << y;
+      EXPECT_NEAR(p[2], want.b, tolerance) << x << "," << y;
+      EXPECT_EQ(p[3], alpha ? want.a : 255) << x << "," << y;
+    }
+  }
+}
+
+// The index of p's colour in a palette, added when new.
+size_t PaletteIndex(std::vector<Rgba>* palette, const Rgba& p) {
+  size_t i = 0;
+  while (i < palette->size() && !((*palette)[i].r == p.r && (*palette)[i].g == p.g && (*palette)[i].b == p.b)) ++i;
+  if (i == palette->size()) palette->push_back(p);
+  return i;
+}
+
+// Masks of a 32-bit BMP: red, green, blue, alpha.
+struct BmpMasks {
+  uint32_t r, g, b, a;
+};
+const BmpMasks kBgraMasks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+const BmpMasks kRgbaMasks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};
+
+uint32_t Place(uint8_t value, uint32_t mask) {
+  int shift = 0;
+  while (!(mask >> shift & 1)) ++shift;
+  return uint32_t(value) << shift & mask;
+}
+
+// A BMP with an info header of infoBytes (40, or 108 and 124 as image tools write today), rows
+// bottom-up: 24 bits plain, 32 bits with bit-field masks (alpha included), or 8 bits with a
+// palette of the image's colours.
+std::string BmpFile(const TestImage& img, int bits, uint32_t infoBytes, const BmpMasks& masks = kBgraMasks) {
+  std::vector<Rgba> palette;
+  std::string rows;
+  const int rowBytes = (img.width * bits / 8 + 3) / 4 * 4;
+  for (int y = img.height - 1; y >= 0; --y) {
+    std::string row;
+    for (int x = 0; x < img.width; ++x) {
+      const Rgba& p = img.At(x, y);
+      if (bits == 24) {
+        row += {char(p.b), char(p.g), char(p.r)};
+      } else if (bits == 32) {
+        PutLE(row, Place(p.r, masks.r) | Place(p.g, masks.g) | Place(p.b, masks.b) | Place(p.a, masks.a), 4);
+      } else {
+        row.push_back(char(PaletteIndex(&palette, p)));
+      }
+    }
+    row.resize(size_t(rowBytes), '\0');
+    rows += row;
+  }
+  const bool bitFields = bits == 32;
+  std::string info;
+  PutLE(info, infoBytes, 4);
+  PutLE(info, uint32_t(img.width), 4);
+  PutLE(info, uint32_t(img.height), 4);
+  PutLE(info, 1, 2);
+  PutLE(info, uint32_t(bits), 2);
+  PutLE(info, bitFields ? 3 : 0, 4);
+  PutLE(info, uint32_t(rows.size()), 4);
+  PutLE(info, 2835, 4);
+  PutLE(info, 2835, 4);
+  PutLE(info, uint32_t(palette.size()), 4);
+  PutLE(info, 0, 4);
+  if (infoBytes > 40 || bitFields) {  // the long headers hold the masks; the classic one is followed by them
+    for (uint32_t m : {masks.r, masks.g, masks.b}) PutLE(info, m, 4);
+    if (infoBytes > 40) PutLE(info, masks.a, 4);
+  }
+  if (infoBytes > 40) {
+    PutLE(info, 0x73524742, 4);  // sRGB
+    info.resize(infoBytes, '\0');
+  }
+  for (const Rgba& p : palette) info += {char(p.b), char(p.g), char(p.r), '\0'};
+  std::string out = "BM";
+  PutLE(out, uint32_t(14 + info.size() + rows.size()), 4);
+  PutLE(out, 0, 4);
+  PutLE(out, uint32_t(14 + info.size()), 4);
+  return out + info + rows;
+}
+
+enum class TgaKind { Grey, ColourMapped, Bits16 };
+
+// Uncompressed TGAs that need converting: 8-bit grey, 8-bit indices into a 24-bit colour map,
+// or 16 bits (1-5-5-5); bottom-left origin.
+std::string TgaFile(const TestImage& img, TgaKind kind) {
+  std::vector<Rgba> map;
+  std::string pixels;
+  for (int y = img.height - 1; y >= 0; --y) {
+    for (int x = 0; x < img.width; ++x) {
+      const Rgba& p = img.At(x, y);
+      if (kind == TgaKind::Grey) {
+        pixels.push_back(char(p.r));
+      } else if (kind == TgaKind::Bits16) {
+        PutLE(pixels, 0x8000u | uint32_t(p.r >> 3) << 10 | uint32_t(p.g >> 3) << 5 | uint32_t(p.b >> 3), 2);
+      } else {
+        pixels.push_back(char(PaletteIndex(&map, p)));
+      }
+    }
+  }
+  const bool mapped = kind == TgaKind::ColourMapped;
+  std::string out;
+  out.push_back(0);                                       // no id
+  out.push_back(char(mapped ? 1 : 0));                    // colour map present
+  out.push_back(char(mapped ? 1 : kind == TgaKind::Grey ? 3 : 2));
+  PutLE(out, 0, 2);                                       // first map entry
+  PutLE(out, uint32_t(map.size()), 2);
+  out.push_back(char(mapped ? 24 : 0));
+  PutLE(out, 0, 2);
+  PutLE(out, 0, 2);
+  PutLE(out, uint32_t(img.width), 2);
+  PutLE(out, uint32_t(img.height), 2);
+  out.push_back(char(kind == TgaKind::Bits16 ? 16 : 8));
+  out.push_back(char(kind == TgaKind::Bits16 ? 1 : 0));  // alpha bits; bottom-left origin
+  for (const Rgba& p : map) out += {char(p.b), char(p.g), char(p.r)};
+  return out + pixels;
+}
+
+GLint TexParameter(GLenum name) {
+  GLint value = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
+  return value;
+}
+
+GLint LevelParameter(GLint level, GLenum name) {
+  GLint value = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, level, name, &value);
+  return value;
+}
+
 GLint AlphaBits() {
   GLint bits = 0;
   glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &bits);
@@ -192,4 +332,111 @@ TEST_F(TexManGL, CubeMapFacesLandOnTheirTargets) {
   EXPECT_EQ(boxes.Boxes()[0].text, "Cannot load gone.bmp. Failure (1).");
   EXPECT_EQ(t.tex.last, 2u);
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_CUBE_MAP));
+}
+
+// Image tools write BMPs with 108- and 124-byte info headers, also plain 24-bit ones.
+TEST_F(TexManGL, BmpsWithLongInfoHeadersLoadLikeClassicOnes) {
+  const TestImage img{2, 4, {kRed, kRed, kGreen, kWhite, kGreen, kGreen, kBlue, {7, 100, 200, 0x10}}};
+  const struct {
+    const char* file;
+    int bits;
+    uint32_t info;
+    BmpMasks masks;
+  } files[] = {
+      {"v5-24.bmp", 24, 124, kBgraMasks}, {"v4-24.bmp", 24, 108, kBgraMasks},
+      {"v5-32.bmp", 32, 124, kBgraMasks}, {"v4-32-rgba.bmp", 32, 108, kRgbaMasks},
+      {"v5-8.bmp", 8, 124, kBgraMasks},   {"v3-32-rgba.bmp", 32, 40, kRgbaMasks},
+  };
+  std::vector<PackInput> inputs;
+  for (const auto& f : files) {
+    WriteFileBytes(f.file, BmpFile(img, f.bits, f.info, f.masks));
+    inputs.push_back({f.file, f.file});
+  }
+  std::string error;
+  ASSERT_TRUE(WritePack("bmps.dp3", inputs, nullptr, &error)) << error;
+  for (const char* pack : {static_cast<const char*>(nullptr), "bmps.dp3"}) {
+    for (const auto& f : files) {
+      SCOPED_TRACE(std::string(f.file) + (pack ? " in pack" : " on disk"));
+      const int slot = t.tex.Add(f.file, false, pack);
+      ASSERT_GT(slot, 0);
+      t.tex.Bind(unsigned(slot));
+      ExpectTexture(img, false, 0);
+    }
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+
+  // A long header whose pixel offset lies beyond the file still fails cleanly.
+  std::string broken = BmpFile(img, 24, 124);
+  broken[10] = char(0xFF);
+  broken[11] = char(0xFF);
+  WriteFileBytes("broken.bmp", broken);
+  EXPECT_EQ(t.tex.Add("broken.bmp", false, nullptr), -1);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Cannot load broken.bmp. Failure (1).");
+}
+
+// What each loader hands GL, by loader and bit depth, with and without mipmaps. With mipmaps
+// GLU specifies level 0 again, with the loader's component count.
+TEST_F(TexManGL, LoaderTableReachesGL) {
+  WriteFileBytes("img.bmp", BmpBytes(kImage));
+  WriteFileBytes("pal.bmp", BmpFile(kImage, 8, 40));
+  WriteFileBytes("img24.tga", TgaBytes(kImage, 24, false));
+  WriteFileBytes("img32.tga", TgaBytes(kImage, 32, false));
+  WriteFileBytes("img32.dds", DdsBytes(kImage));
+  WriteFileBytes("img24.dds", DdsBytes(kImage, 24));
+  ASSERT_TRUE(WriteJpeg(JpegImage(), "img.jpg"));
+  const struct {
+    const char* file;
+    bool mipmaps;
+    GLint internalFormat;
+    GLint minFilter;
+  } cases[] = {
+      {"img.bmp", false, GL_RGB8, GL_LINEAR},     {"img.bmp", true, 3, GL_LINEAR_MIPMAP_LINEAR},
+      {"pal.bmp", false, GL_RGB8, GL_LINEAR},     {"pal.bmp", true, 3, GL_LINEAR_MIPMAP_LINEAR},
+      {"img24.tga", false, GL_RGB, GL_LINEAR},    {"img24.tga", true, GL_RGB, GL_LINEAR_MIPMAP_NEAREST},
+      {"img32.tga", false, GL_RGBA8, GL_LINEAR},  {"img32.tga", true, GL_RGBA8, GL_LINEAR_MIPMAP_NEAREST},
+      {"img.jpg", false, GL_RGB8, GL_LINEAR},     {"img.jpg", true, 3, GL_LINEAR_MIPMAP_NEAREST},
+      {"img32.dds", false, 4, GL_LINEAR},         {"img32.dds", true, 4, GL_LINEAR_MIPMAP_NEAREST},
+      {"img24.dds", false, 3, GL_LINEAR},         {"img24.dds", true, 3, GL_LINEAR_MIPMAP_NEAREST},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.mipmaps ? " with mipmaps" : ""));
+    const int slot = t.tex.Add(c.file, c.mipmaps, nullptr);
+    ASSERT_GT(slot, 0);
+    t.tex.Bind(unsigned(slot));
+    EXPECT_EQ(LevelParameter(0, GL_TEXTURE_INTERNAL_FORMAT), c.internalFormat);
+    EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), c.minFilter);
+    EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+    EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_S), GL_REPEAT);
+    EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_T), GL_REPEAT);
+    EXPECT_EQ(LevelParameter(1, GL_TEXTURE_WIDTH) > 0, c.mipmaps);  // the 1 x 2 level below 2 x 4
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// Images of other pixel layouts reach GL as 8-bit RGB, upright, in their own colours.
+TEST_F(TexManGL, ConvertedPixelLayoutsLoadUprightInTheirColours) {
+  const TestImage grey{2, 4, {{10, 10, 10, 255}, {60, 60, 60, 255}, {110, 110, 110, 255}, {160, 160, 160, 255},
+                              {200, 200, 200, 255}, {230, 230, 230, 255}, {250, 250, 250, 255}, {0, 0, 0, 255}}};
+  WriteFileBytes("pal.bmp", BmpFile(kImage, 8, 40));
+  WriteFileBytes("grey.tga", TgaFile(grey, TgaKind::Grey));
+  WriteFileBytes("mapped.tga", TgaFile(kImage, TgaKind::ColourMapped));
+  WriteFileBytes("bits16.tga", TgaFile(kImage, TgaKind::Bits16));
+  WriteFileBytes("top24.tga", TgaBytes(kImage, 24, true));
+  const struct {
+    const char* file;
+    const TestImage& img;
+    int tolerance;  // 16-bit pixels keep 5 bits per channel
+  } cases[] = {{"pal.bmp", kImage, 0},    {"grey.tga", grey, 0},  {"mapped.tga", kImage, 0},
+               {"bits16.tga", kImage, 8}, {"top24.tga", kImage, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const int slot = t.tex.Add(c.file, false, nullptr);
+    ASSERT_GT(slot, 0);
+    t.tex.Bind(unsigned(slot));
+    ExpectTexture(c.img, false, c.tolerance);
+    EXPECT_EQ(AlphaBits(), 0);
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -88,28 +88,32 @@ inline std::string TgaBytes(const TestImage& img, int bits, bool topLeft) {
   return out;
 }
 
-// Uncompressed A8R8G8B8 DDS, top row first.
-inline std::string DdsBytes(const TestImage& img) {
+// Uncompressed A8R8G8B8 DDS (or R8G8B8 with bits 24), top row first.
+inline std::string DdsBytes(const TestImage& img, int bits = 32) {
+  const bool alpha = bits == 32;
   std::string out = "DDS ";
   PutLE(out, 124, 4);
   PutLE(out, 0x100F, 4);  // caps, height, width, pitch, pixel format
   PutLE(out, uint32_t(img.height), 4);
   PutLE(out, uint32_t(img.width), 4);
-  PutLE(out, uint32_t(img.width * 4), 4);
+  PutLE(out, uint32_t(img.width * bits / 8), 4);
   PutLE(out, 0, 4);  // depth
   PutLE(out, 0, 4);  // mipmap count
   for (int i = 0; i < 11; ++i) PutLE(out, 0, 4);
   PutLE(out, 32, 4);
-  PutLE(out, 0x41, 4);  // RGB with alpha
+  PutLE(out, alpha ? 0x41 : 0x40, 4);  // RGB, with alpha or without
   PutLE(out, 0, 4);
-  PutLE(out, 32, 4);
+  PutLE(out, uint32_t(bits), 4);
   PutLE(out, 0x00FF0000, 4);
   PutLE(out, 0x0000FF00, 4);
   PutLE(out, 0x000000FF, 4);
-  PutLE(out, 0xFF000000, 4);
+  PutLE(out, alpha ? 0xFF000000 : 0, 4);
   PutLE(out, 0x1000, 4);  // texture
   for (int i = 0; i < 4; ++i) PutLE(out, 0, 4);
-  for (const Rgba& p : img.pixels) out += {char(p.b), char(p.g), char(p.r), char(p.a)};
+  for (const Rgba& p : img.pixels) {
+    out += {char(p.b), char(p.g), char(p.r)};
+    if (alpha) out.push_back(char(p.a));
+  }
   return out;
 }
 
