@@ -62,15 +62,13 @@ FMUSIC_MODULE* LoadSong(const char* file, const char* pack, bool packRead) {
   return module;
 }
 
-// Capacity c holds at most c - 1 entries: the count of a full array, or an index a replace may not use.
-// No array or capacity 0 holds none.
+// Capacity c holds at most c - 1 entries; no array or capacity 0 holds none.
 bool PastLast(const void* array, uint32_t n, uint32_t capacity) {
   return !array || capacity == 0 || n >= capacity - 1;
 }
 
 // Stores a loaded sample at the next index and hands that index out.
 int Append(CSample* samples, uint32_t& count, FSOUND_SAMPLE* sample) {
-  FSOUND_Sample_Free(samples[count].sample);  // a replace may have put one at this index already
   samples[count] = {sample, 0};
   return int(count++);
 }
@@ -78,6 +76,12 @@ int Append(CSample* samples, uint32_t& count, FSOUND_SAMPLE* sample) {
 // An index that a load has handed out; -1 and others do nothing.
 bool Loaded(const void* array, int index, uint32_t count) {
   return array && index >= 0 && uint32_t(index) < count;
+}
+
+// Replacing works only on an index a load has handed out: a sound put beyond the count could
+// never play and the next load would take its place.
+bool Replaceable(const void* array, unsigned int index, uint32_t count) {
+  return index <= unsigned(INT_MAX) && Loaded(array, int(index), count);
 }
 
 }  // namespace
@@ -145,7 +149,7 @@ int CDaxAudio::LoadSoundfile3D(const char* file, bool loop, const char* pack) {
 }
 
 int CDaxAudio::ReplaceSoundfile2D(unsigned int index, const char* file, bool loop, const char* pack) {
-  if (PastLast(samples, index, sampleCapacity)) {
+  if (!Replaceable(samples, index, sampleCount)) {
     AudioError("Error: FSOUND (2D): The sample-array is full!");
     return -1;
   }
@@ -166,7 +170,6 @@ int CDaxAudio::LoadMusic(const char* file, bool loop, const char* pack) {
   FMUSIC_MODULE* module = LoadSong(file, pack, packRead);
   if (!module) return -1;
   if (loop) FMUSIC_SetLooping(module, true);
-  FMUSIC_FreeSong(songs[songCount].module);
   songs[songCount].module = module;
   if (pack && g_core) g_core->engineLog << "done!";
   return int(songCount++);
@@ -174,7 +177,7 @@ int CDaxAudio::LoadMusic(const char* file, bool loop, const char* pack) {
 
 int CDaxAudio::ReplaceMusic(unsigned int index, const char* file, bool loop, const char* pack) {
   const bool packRead = pack && ReadFromPack(pack, file);
-  if (PastLast(songs, index, songCapacity)) {
+  if (!Replaceable(songs, index, songCount)) {
     AudioError("Error: FMUSIC: The sample-array is full!");
     return -1;
   }

@@ -29,7 +29,11 @@
 //   Velocities and the distance factor are kept but change nothing (no Doppler shift).
 // - FMUSIC: songs from a path or from memory (copied), one plays at a time; looping off by
 //   default; FMUSIC_SetMasterVolume 0..256 per song, clamped. FMUSIC_IsFinished is true unless
-//   the song is playing. FMUSIC_StopAllSongs is safe without Init and twice.
+//   the song is playing; in silent mode a non-looping song ends after its length (measured for
+//   WAV and MP3 songs; songs of other formats end at once). FMUSIC_StopAllSongs is safe without
+//   Init and twice.
+// - WAV samples: 8- and 16-bit integer, 24- and 32-bit integer and 32-bit float (plain or
+//   extensible format), any rate and channel count; wider samples keep their top 16 bits.
 #pragma once
 
 #include "DaxExport.h"

@@ -6,6 +6,7 @@
 #include <mpg123.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,8 @@ struct FMUSIC_MODULE {
   Mix_Music* music;  // null when silent
   bool looping;
   int volume;
+  double seconds;                           // silent mode: the song's length, 0 when unknown
+  std::chrono::steady_clock::time_point end;  // silent mode: when the song started last ends
 };
 
 namespace {
@@ -181,7 +184,74 @@ bool Convert(const uint8_t* pcm, size_t bytes, Uint16 format, int channels, int 
   return !out->empty();
 }
 
+uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t U32(const uint8_t* p) { return uint32_t(U16(p)) | uint32_t(U16(p + 2)) << 16; }
+
+// What a WAV's "fmt " and "data" chunks say.
+struct WavLayout {
+  int tag = 0;  // 1 integer PCM, 3 float (an extensible file's sub-format)
+  int channels = 0;
+  int rate = 0;
+  int bits = 0;
+  const uint8_t* samples = nullptr;
+  size_t bytes = 0;
+};
+
+bool ReadWavLayout(const std::vector<uint8_t>& d, WavLayout* w) {
+  bool format = false;
+  size_t at = 12;
+  while (at + 8 <= d.size()) {
+    const uint8_t* id = d.data() + at;
+    const size_t size = U32(id + 4);
+    at += 8;
+    const size_t held = std::min(size, d.size() - at);
+    const uint8_t* body = d.data() + at;
+    if (std::memcmp(id, "fmt ", 4) == 0 && held >= 16) {
+      w->tag = U16(body);
+      w->channels = U16(body + 2);
+      w->rate = int(std::min<uint32_t>(U32(body + 4), 0x7FFFFFFF));
+      w->bits = U16(body + 14);
+      if (w->tag == 0xFFFE && held >= 26) w->tag = U16(body + 24);
+      format = true;
+    } else if (std::memcmp(id, "data", 4) == 0) {
+      w->samples = body;
+      w->bytes = held;
+      return format;
+    }
+    if (size > d.size() - at) break;
+    at += size + (size & 1);  // chunks are padded to even sizes
+  }
+  return false;
+}
+
+// 24- and 32-bit integer and 32-bit float samples, which SDL's WAV reader refuses: kept to 16 bits.
+bool DecodeWideWav(const WavLayout& w, std::vector<uint8_t>* out) {
+  const size_t width = size_t(w.bits / 8);
+  if (w.channels < 1) return false;
+  const size_t count = w.bytes / (width * size_t(w.channels)) * size_t(w.channels);
+  std::vector<int16_t> pcm(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* p = w.samples + i * width;
+    if (w.tag == 3) {
+      float f;
+      std::memcpy(&f, p, 4);
+      f = std::isnan(f) ? 0.0f : f < -1.0f ? -1.0f : f > 1.0f ? 1.0f : f;
+      pcm[i] = int16_t(std::lround(f * 32767.0f));
+    } else {
+      pcm[i] = int16_t(U16(p + width - 2));  // the top 16 bits of the little-endian sample
+    }
+  }
+  return Convert(reinterpret_cast<const uint8_t*>(pcm.data()), pcm.size() * 2, AUDIO_S16SYS, w.channels, w.rate,
+                 out);
+}
+
 bool DecodeWav(const std::vector<uint8_t>& d, std::vector<uint8_t>* out) {
+  WavLayout layout;
+  if (ReadWavLayout(d, &layout)) {
+    const bool wideInteger = layout.tag == 1 && (layout.bits == 24 || layout.bits == 32);
+    const bool wideFloat = layout.tag == 3 && layout.bits == 32;
+    if (wideInteger || wideFloat) return DecodeWideWav(layout, out);
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(d.data(), int(d.size()));
   if (!rw) return false;
   SDL_AudioSpec spec;
@@ -222,6 +292,19 @@ bool DecodeMp3(const std::vector<uint8_t>& d, std::vector<uint8_t>* out) {
   }
   mpg123_delete(mh);
   return ok && rate > 0 && Convert(pcm.data(), pcm.size(), AUDIO_S16SYS, channels, int(rate), out);
+}
+
+// Samples are decoded by content: WAV or MP3.
+bool DecodeSound(const std::vector<uint8_t>& bytes, std::vector<uint8_t>* pcm) {
+  return IsWav(bytes) ? DecodeWav(bytes, pcm) : IsMp3(bytes) && DecodeMp3(bytes, pcm);
+}
+
+// A song's length in seconds for silent mode, where nothing plays it: measured for the formats
+// the layer decodes itself (WAV, MP3), 0 for the others.
+double SongSeconds(const std::vector<uint8_t>& bytes) {
+  std::vector<uint8_t> pcm;
+  if (!DecodeSound(bytes, &pcm)) return 0.0;
+  return double(pcm.size() / size_t(g.bytesPerFrame)) / double(g.rate);
 }
 
 // Song formats the mixer's music player knows, told by their first bytes (silent mode checks them).
@@ -335,8 +418,7 @@ FSOUND_SAMPLE* FSOUND_Sample_Load(int /*index*/, const char* nameOrData, unsigne
   std::vector<uint8_t> bytes;
   if (!SourceBytes(nameOrData, (mode & FSOUND_LOADMEMORY) != 0, offset, length, &bytes)) return nullptr;
   std::vector<uint8_t> pcm;
-  const bool decoded = IsWav(bytes) ? DecodeWav(bytes, &pcm) : IsMp3(bytes) && DecodeMp3(bytes, &pcm);
-  if (!decoded) return nullptr;
+  if (!DecodeSound(bytes, &pcm)) return nullptr;
 
   FSOUND_SAMPLE* sample = new FSOUND_SAMPLE{std::move(pcm), nullptr, 0, (mode & FSOUND_LOOP_NORMAL) != 0,
                                             (mode & FSOUND_HW3D) != 0, 1.0f, 1.0e9f};
@@ -461,11 +543,12 @@ FMUSIC_MODULE* FMUSIC_LoadSong(const char* name) { return FMUSIC_LoadSongEx(name
 FMUSIC_MODULE* FMUSIC_LoadSongEx(const char* nameOrData, int offset, int length, unsigned int mode,
                                  const int* /*sampleList*/, int /*sampleListCount*/) {
   if (!g.open) return nullptr;
-  FMUSIC_MODULE* module = new FMUSIC_MODULE{{}, nullptr, nullptr, false, 256};
+  FMUSIC_MODULE* module = new FMUSIC_MODULE{{}, nullptr, nullptr, false, 256, 0.0, Clock::time_point()};
   bool loaded = SourceBytes(nameOrData, (mode & FSOUND_LOADMEMORY) != 0, offset, length, &module->data) &&
                 module->data.size() < 0x7FFFFFFF;
   if (loaded && g.silent) {
     loaded = LooksLikeSong(module->data);
+    if (loaded) module->seconds = SongSeconds(module->data);
   } else if (loaded) {
     module->rw = SDL_RWFromConstMem(module->data.data(), int(module->data.size()));
     module->music = module->rw ? Mix_LoadMUSType_RW(module->rw, MUS_NONE, 0) : nullptr;
@@ -492,6 +575,9 @@ bool FMUSIC_PlaySong(FMUSIC_MODULE* module) {
     if (Mix_PlayMusic(module->music, module->looping ? -1 : 1) != 0) return false;
     Mix_VolumeMusic(module->volume * MIX_MAX_VOLUME / 256);
   }
+  // Silent songs are timed like silent sounds: a looping one never ends.
+  module->end = module->looping ? Clock::time_point::max()
+                                : Clock::now() + std::chrono::microseconds(int64_t(module->seconds * 1e6));
   g.playingSong = module;
   return true;
 }
@@ -519,7 +605,8 @@ bool FMUSIC_SetLooping(FMUSIC_MODULE* module, bool looping) {
 
 bool FMUSIC_IsFinished(FMUSIC_MODULE* module) {
   if (!KnownSong(module) || g.playingSong != module) return true;
-  return !g.silent && !Mix_PlayingMusic();
+  if (g.silent) return Clock::now() >= module->end;
+  return !Mix_PlayingMusic();
 }
 
 bool FMUSIC_SetMasterVolume(FMUSIC_MODULE* module, int volume) {

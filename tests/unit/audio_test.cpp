@@ -102,6 +102,33 @@ TEST_F(Audio, SamplesComeFromPacksAndDiskInLoadingOrder) {
   EXPECT_TRUE(Playing(1));
 }
 
+// A replace beyond the loaded entries would put a sound that never plays where the next load goes.
+TEST_F(Audio, ReplaceTakesOnlyLoadedIndices) {
+  ASSERT_TRUE(audio.SetNumberOfChannels(48, 48, 12));
+  ASSERT_EQ(audio.LoadSoundfile2D("click.wav", false, kPack), 0);
+  ASSERT_EQ(audio.LoadMusic("track.mp3", false, kPack), 0);
+  for (unsigned int index : {1u, 5u, 10u, 0x80000000u}) {
+    boxes.Clear();
+    EXPECT_EQ(audio.ReplaceSoundfile2D(index, "long.wav", true, kPack), -1) << index;
+    EXPECT_EQ(audio.ReplaceMusic(index, "track.mp3", true, kPack), -1) << index;
+    ASSERT_EQ(boxes.Boxes().size(), 2u) << index;
+    EXPECT_EQ(boxes.Boxes()[0].text, "Error: FSOUND (2D): The sample-array is full!");
+    EXPECT_EQ(boxes.Boxes()[1].text, "Error: FMUSIC: The sample-array is full!");
+  }
+  EXPECT_EQ(audio.sampleCount, 1u);
+  EXPECT_EQ(audio.songCount, 1u);
+  EXPECT_EQ(audio.samples[1].sample, nullptr);
+  EXPECT_EQ(audio.songs[1].module, nullptr);
+
+  // The next loads take index 1 with their own sounds; loaded indices still replace.
+  ASSERT_EQ(audio.LoadSoundfile2D("long.wav", true, kPack), 1);
+  audio.PlaySample(1);
+  EXPECT_TRUE(Playing(1));
+  ASSERT_EQ(audio.LoadMusic("track.mp3", false, nullptr), 1);
+  EXPECT_EQ(audio.ReplaceSoundfile2D(0, "long.wav", false, kPack), 0);
+  EXPECT_EQ(audio.ReplaceMusic(1, "track.mp3", false, kPack), 1);
+}
+
 TEST_F(Audio, AtMostCapacityLessOneEntriesAreUsed) {
   ASSERT_TRUE(audio.SetNumberOfChannels(48, 48, 12));
   for (int i = 0; i < 47; ++i) ASSERT_EQ(audio.LoadSoundfile2D("click.wav", false, kPack), i);
@@ -173,12 +200,12 @@ TEST_F(Audio, ErrorsShowAndLogTheirTexts) {
        "Error: FMUSIC: Cannot load absent.wav from packfile.", "\nERROR: Could not find absent.wav in pack file!\n"},
       {"song replace beyond", [&] { return audio.ReplaceMusic(11, "track.mp3", false, nullptr); }, -1,
        "Error: FMUSIC: The sample-array is full!", ""},
-      {"song replace, bad file", [&] { return audio.ReplaceMusic(3, "nosong.wav", false, nullptr); }, -1,
-       "Error: FMUSIC: Cannot load nosong.wav.", ""},
       {"song from pack", [&] { return audio.LoadMusic("track.mp3", true, kPack); }, 0, "", "done!"},
       {"song from disk", [&] { return audio.LoadMusic("track.mp3", true, nullptr); }, 1, "", ""},
-      {"song replace from pack", [&] { return audio.ReplaceMusic(5, "track.mp3", false, kPack); }, 1, "", "done!"},
+      {"song replace from pack", [&] { return audio.ReplaceMusic(1, "track.mp3", false, kPack); }, 1, "", "done!"},
       {"song replace from disk", [&] { return audio.ReplaceMusic(0, "track.mp3", false, nullptr); }, 1, "", ""},
+      {"song replace, bad file", [&] { return audio.ReplaceMusic(1, "nosong.wav", false, nullptr); }, -1,
+       "Error: FMUSIC: Cannot load nosong.wav.", ""},
   };
   for (const Case& c : cases) {
     boxes.Clear();
@@ -197,7 +224,7 @@ TEST_F(Audio, ErrorsShowAndLogTheirTexts) {
     EXPECT_EQ(box.type, 48u) << c.what;
     EXPECT_EQ(log, c.logged + c.box + "!!!\n\n") << c.what;
   }
-  EXPECT_EQ(audio.songs[3].module, nullptr);  // a failed replace leaves the entry empty
+  EXPECT_EQ(audio.songs[1].module, nullptr);  // a failed replace leaves the entry empty
 }
 
 TEST_F(Audio, StartFailureAndShutDownTexts) {

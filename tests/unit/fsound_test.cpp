@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "SoundFixtures.h"
@@ -37,7 +38,76 @@ int CapturedPeak(const std::string& bytes, int volume, const std::string& captur
   return PeakS16(ReadFileBytes(capture));
 }
 
+// A WAV of a square wave of +-amplitude (in 16-bit steps), stored as 24- or 32-bit integers or as
+// 32-bit floats, in the plain or the extensible format.
+std::string WideWav(int bits, bool isFloat, bool extensible, int channels, double seconds, int16_t amplitude) {
+  std::string samples;
+  const std::vector<int16_t> wave = Square(int(seconds * 44100), amplitude);
+  for (int16_t v : wave) {
+    for (int c = 0; c < channels; ++c) {
+      if (isFloat) {
+        const float f = float(v) / 32767.0f;
+        uint32_t raw;
+        std::memcpy(&raw, &f, 4);
+        PutU32(samples, raw);
+      } else {
+        PutLE(samples, uint32_t(int32_t(v) * (1 << (bits - 16))), bits / 8);
+      }
+    }
+  }
+  const int tag = isFloat ? 3 : 1;
+  std::string format;
+  PutU16(format, uint16_t(extensible ? 0xFFFE : tag));
+  PutU16(format, uint16_t(channels));
+  PutU32(format, 44100);
+  PutU32(format, uint32_t(44100 * channels * bits / 8));
+  PutU16(format, uint16_t(channels * bits / 8));
+  PutU16(format, uint16_t(bits));
+  if (extensible) {
+    PutU16(format, 22);
+    PutU16(format, uint16_t(bits));
+    PutU32(format, 0);
+    PutU16(format, uint16_t(tag));  // the sub-format's first two bytes, then the rest of its GUID
+    format += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+  }
+  std::string body = "WAVEfmt ";
+  PutU32(body, uint32_t(format.size()));
+  body += format + "LIST";
+  PutU32(body, 3);
+  body += std::string("odd\0", 4);  // an odd-sized chunk before the data, padded to an even size
+  body += "data";
+  PutU32(body, uint32_t(samples.size()));
+  body += samples;
+  std::string out = "RIFF";
+  PutU32(out, uint32_t(body.size()));
+  return out + body;
+}
+
 }  // namespace
+
+TEST_F(Fsound, WideWavSamplesSoundAsLoudAsTheir16BitForm) {
+  ScratchDir dir("fsound-wide");
+  const struct {
+    int bits;
+    bool isFloat, extensible;
+    int channels;
+  } cases[] = {{24, false, false, 1}, {32, false, false, 1}, {32, true, false, 1},
+               {32, true, true, 2},   {24, false, true, 2}};
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(c.bits) + (c.isFloat ? "f" : "i") + (c.extensible ? "x" : "") +
+                             std::to_string(c.channels);
+    SCOPED_TRACE(name);
+    const std::string wav = WideWav(c.bits, c.isFloat, c.extensible, c.channels, 0.1, 10000);
+    ASSERT_TRUE(FSOUND_Init(44100, 48, 0));
+    FSOUND_SAMPLE* sample = FromMemory(wav, FSOUND_2D);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(FSOUND_Sample_GetLength(sample), 4410u);
+    FSOUND_Close();
+    const int peak = CapturedPeak(wav, 256, dir.Path("mix" + name + ".raw"));
+    EXPECT_GE(peak, 9990);
+    EXPECT_LE(peak, 10000);
+  }
+}
 
 TEST_F(Fsound, MasterVolumeScalesTheMixedOutput) {
   ScratchDir dir("fsound-volume");
@@ -181,6 +251,31 @@ TEST_F(Fsound, WithoutADeviceItRunsSilentAndKeepsItsBooks) {
   FMUSIC_StopAllSongs();
   EXPECT_TRUE(FMUSIC_IsFinished(song));
   FSOUND_Close();
+}
+
+// Without a device nothing plays a song, so a song that does not loop ends after its length.
+TEST_F(Fsound, SilentSongsEndAfterTheirLength) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ASSERT_TRUE(FSOUND_Init(44100, 48, 0));
+  ASSERT_TRUE(FSOUND_Test_IsSilent());
+  const auto song = [](const std::string& bytes) {
+    return FMUSIC_LoadSongEx(bytes.data(), 0, int(bytes.size()), FSOUND_LOADMEMORY, nullptr, 512);
+  };
+  FMUSIC_MODULE* longWav = song(SquareWav(5.0));
+  FMUSIC_MODULE* shortWav = song(SquareWav(0.02));
+  FMUSIC_MODULE* shortMp3 = song(SilentMp3(2));  // 2 x 1152 frames
+  FMUSIC_MODULE* looping = song(SquareWav(0.02));
+  ASSERT_TRUE(longWav && shortWav && shortMp3 && looping);
+  ASSERT_TRUE(FMUSIC_SetLooping(looping, true));
+
+  ASSERT_TRUE(FMUSIC_PlaySong(longWav));
+  EXPECT_FALSE(FMUSIC_IsFinished(longWav));
+  for (FMUSIC_MODULE* s : {shortWav, shortMp3, looping}) {
+    ASSERT_TRUE(FMUSIC_PlaySong(s));
+    usleep(150000);
+    EXPECT_EQ(FMUSIC_IsFinished(s), s != looping);
+  }
+  EXPECT_TRUE(FMUSIC_IsFinished(longWav));  // another song took over
 }
 
 TEST_F(Fsound, CloseAndStopAllAreSafeWithoutInitAndTwice) {
