@@ -5,6 +5,42 @@
 
 #include "DaxCore.h"
 
+namespace {
+
+// Sixteen bytes added or subtracted lane by lane (no carry between bytes), one SIMD operation.
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+// Sixteen turns of the 7-byte key cycle fill seven vectors exactly, so every 112-byte block of a
+// file starts again at key[0], as byte k uses key[k % 7].
+const size_t kCycle = 7;
+const size_t kVectors = 7;
+const size_t kBlock = kVectors * sizeof(Bytes16);
+static_assert(kBlock % kCycle == 0, "a block holds whole key cycles");
+
+// Adds (enciphering) or subtracts (deciphering) key[k % 7] to byte k, modulo 256.
+template <bool add>
+void Apply(const unsigned char* key, char* data, size_t length) {
+  unsigned char cycle[kBlock];
+  for (size_t i = 0; i < kBlock; ++i) cycle[i] = key[i % kCycle];
+  Bytes16 pattern[kVectors];
+  std::memcpy(pattern, cycle, kBlock);
+  size_t k = 0;
+  for (; k + kBlock <= length; k += kBlock) {
+    for (size_t v = 0; v < kVectors; ++v) {
+      Bytes16 bytes;
+      std::memcpy(&bytes, data + k + v * sizeof(Bytes16), sizeof bytes);  // any alignment
+      bytes = add ? bytes + pattern[v] : bytes - pattern[v];
+      std::memcpy(data + k + v * sizeof(Bytes16), &bytes, sizeof bytes);
+    }
+  }
+  for (; k < length; ++k) {
+    const unsigned char byte = static_cast<unsigned char>(data[k]);
+    data[k] = static_cast<char>(add ? byte + cycle[k % kBlock] : byte - cycle[k % kBlock]);
+  }
+}
+
+}  // namespace
+
 void CDaxCrypter::SetPassword(const char* phrase) {
   std::memset(key, 0, sizeof key);
   if (!phrase || phrase[0] == '\0') return;
@@ -27,13 +63,9 @@ bool CDaxCrypter::Active() {
 }
 
 void CDaxCrypter::Encrypt(char* data, unsigned int length) {
-  if (!Active()) return;
-  for (unsigned int k = 0; k < length; ++k)
-    data[k] = static_cast<char>((static_cast<unsigned char>(data[k]) + key[k % 7]) & 0xFF);
+  if (Active()) Apply<true>(key, data, length);
 }
 
 void CDaxCrypter::Decrypt(char* data, unsigned int length) {
-  if (!Active()) return;
-  for (unsigned int k = 0; k < length; ++k)
-    data[k] = static_cast<char>((static_cast<unsigned char>(data[k]) - key[k % 7]) & 0xFF);
+  if (Active()) Apply<false>(key, data, length);
 }

@@ -1,6 +1,7 @@
 // The pack cipher: key derivation, its period, and the inverse pair.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,28 @@ TEST(Crypter, NoKeyLeavesDataAndVerboseMarksIt) {
   crypter.SetPassword("ABCDEFGH");
   crypter.Encrypt(data.data(), 5);
   EXPECT_EQ(core.EngineLog(), "(NO_PW)(PW)");
+}
+
+// Whole blocks and their tails, at any alignment, give exactly the byte rule k -> key[k % 7].
+TEST(Crypter, BlocksAndTailsFollowTheByteRule) {
+  CDaxCrypter crypter{};
+  crypter.SetPassword("Kx7#bQ2m");
+  uint32_t state = 7;
+  std::string plain(2000, '\0');
+  for (char& c : plain) c = char((state = state * 1103515245u + 12345u) >> 23);
+  for (size_t length : {0u, 1u, 6u, 7u, 8u, 111u, 112u, 113u, 229u, 1000u, 1999u}) {
+    for (size_t offset : {0u, 1u, 5u}) {
+      if (offset + length > plain.size()) continue;
+      std::string data = plain;
+      crypter.Encrypt(&data[offset], unsigned(length));
+      for (size_t k = 0; k < plain.size(); ++k) {
+        const bool inside = k >= offset && k < offset + length;
+        const unsigned char want = static_cast<unsigned char>(
+            inside ? uint8_t(plain[k]) + crypter.key[(k - offset) % 7] : uint8_t(plain[k]));
+        ASSERT_EQ(static_cast<unsigned char>(data[k]), want) << length << "@" << offset << " byte " << k;
+      }
+      crypter.Decrypt(&data[offset], unsigned(length));
+      ASSERT_EQ(data, plain) << length << "@" << offset;
+    }
+  }
 }
