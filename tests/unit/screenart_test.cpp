@@ -179,3 +179,40 @@ TEST(ScreenArt, PicturesDrawnUpsideDownAreStoredFlipped) {
     }
   }
 }
+
+// The main menu stretches the 1024 x 256 title over 300 rows: lettered squeezed by 256/300, its "3" stretched
+// back must have the height of a "3" lettered at full size, and keep its width.
+TEST(ScreenArt, TitleIsLetteredForItsStretchedDrawing) {
+  RecordingSink sink;
+  screenart::MakeMenuPieces(sink);
+  const GenImage& title = sink.images["MenuMainTitle.dds"].image;
+  ASSERT_EQ(title.width, 1024);
+  ASSERT_EQ(title.height, 256);
+  screenart::ArtCanvas canvas(1024, 300);
+  screenart::MetalText(canvas.cr, "3", 512, 200, 150, 7, 1);
+  const GenImage upright = canvas.Image();
+  // Size of the rightmost run of inked columns: the "3" with its rim and shadow.
+  auto lastGlyph = [](const GenImage& img, int* width, int* height) {
+    int right = -1, left = -1, top = img.height, bottom = -1;
+    for (int x = img.width - 1; x >= 0; --x) {
+      bool ink = false;
+      for (int y = 0; y < img.height; ++y)
+        if (img.At(x, y)[3] > 128) {
+          ink = true;
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      if (ink && right < 0) right = x;
+      if (!ink && right >= 0) break;
+      if (ink) left = x;
+    }
+    *width = right - left + 1;
+    *height = bottom - top + 1;
+  };
+  int w = 0, h = 0, uprightW = 0, uprightH = 0;
+  lastGlyph(title, &w, &h);
+  lastGlyph(upright, &uprightW, &uprightH);
+  ASSERT_GT(uprightH, 50);
+  EXPECT_NEAR(w, uprightW, 3);
+  EXPECT_NEAR(h * 300.0 / 256.0, uprightH, uprightH * 0.03);
+}

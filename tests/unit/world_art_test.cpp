@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -61,6 +62,14 @@ Offset FeatureOffset(const GenImage& img, int cells, int kind) {
   return o;
 }
 
+// The strips of the sprites the game turns: every enemy and turret, by file name.
+std::map<std::string, GenImage> EnemyAndTurretStrips() {
+  CaptureSink sink;
+  WaMakeEnemies(sink);
+  WaMakeTurrets(sink);
+  return sink.images;
+}
+
 }  // namespace
 
 // Every tile border of the compiled patches (block, single tile, diagonal, L) must change no more from one
@@ -72,8 +81,6 @@ TEST(WorldArt, CompiledBorderPatchesShowNoSeam) {
   for (const auto& [title, img] : sink.previews) {
     if (title.rfind("Tiles pass", 0) != 0) continue;
     ++patches;
-    // Ice in snow: its straight border cell is the damaged concrete the repair kit needs, drawn as such.
-    if (title.rfind("Tiles pass 22:", 0) == 0) continue;
     ASSERT_EQ(img.width % 64, 0);
     ASSERT_EQ(img.height % 64, 0);
     for (int vertical = 0; vertical < 2; ++vertical) {
@@ -203,4 +210,87 @@ TEST(WorldArt, EffectStripsStayInsideTheirCellsAndFadeOut) {
     }
     EXPECT_LE(lastCell, 64);
   }
+}
+
+// The game draws exactly one cell of a strip, so a muzzle flash, barrel or rotor blade that runs past the
+// cell's edge is cut off: every enemy and turret cell keeps its outer ring (a 32nd of its side) almost clear.
+TEST(WorldArt, SpriteCellsStayClearOfTheirEdges) {
+  for (const auto& [name, img] : EnemyAndTurretStrips()) {
+    const int side = img.height, cells = img.width / side, ring = std::max(1, side / 32);
+    for (int c = 0; c < cells; ++c) {
+      int edge = 0;
+      for (int i = 0; i < side; ++i)
+        for (int d = 0; d < ring; ++d)
+          edge = std::max({edge, int(img.At(c * side + d, i)[3]), int(img.At(c * side + side - 1 - d, i)[3]),
+                           int(img.At(c * side + i, d)[3]), int(img.At(c * side + i, side - 1 - d)[3])});
+      EXPECT_LE(edge, 12) << name << " cell " << c;
+    }
+  }
+}
+
+// A firing frame must read as firing: it differs clearly from the frame beside it. Walkers fire in frame 0,
+// two-frame vehicles in frame 1, turrets in cell 1 after the idle cell 0.
+TEST(WorldArt, FiringFramesShowTheirShot) {
+  for (const auto& [name, img] : EnemyAndTurretStrips()) {
+    const int side = img.height, cells = img.width / side;
+    if (cells == 1 || name == "Enemy_civilian.tga") continue;  // one picture only, or never fires
+    const bool turret = name.rfind("Turret", 0) == 0;
+    const int firing = turret || cells == 2 ? 1 : 0, resting = firing == 1 ? 0 : 1;
+    int changed = 0;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        const uint8_t* a = img.At(firing * side + x, y);
+        const uint8_t* b = img.At(resting * side + x, y);
+        int d = 0;
+        for (int k = 0; k < 4; ++k) d += std::abs(a[k] - b[k]);
+        changed += d > 120;
+      }
+    EXPECT_GT(changed, side * side / 200) << name;
+  }
+}
+
+// The game turns enemies and turrets, so their shadow must not lean one way (a drop shadow to the lower right
+// would point up and left on a turret aiming up): across the cells of a strip, the translucent black of the
+// shadow stays centred under the solid pixels from left to right.
+TEST(WorldArt, TurnedSpritesCastNoLeaningShadow) {
+  for (const auto& [name, img] : EnemyAndTurretStrips()) {
+    const int side = img.height, cells = img.width / side;
+    double lean = 0;
+    for (int c = 0; c < cells; ++c) {
+      double solidX = 0, solid = 0, shadowX = 0, shadow = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+          const uint8_t* p = img.At(c * side + x, y);
+          if (p[3] >= 200) {
+            solidX += x;
+            solid += 1;
+          } else if (p[3] >= 10 && std::max({p[0], p[1], p[2]}) <= 40) {
+            shadowX += double(x) * p[3];
+            shadow += p[3];
+          }
+        }
+      ASSERT_GT(solid, 0) << name;
+      ASSERT_GT(shadow, 0) << name << ": no shadow at all";
+      lean += (shadowX / shadow - solidX / solid) / side;
+    }
+    EXPECT_LT(std::fabs(lean / cells), 0.02) << name;
+  }
+}
+
+// The shop places the decoy as cell 15 of the 64 sheet mirrored left to right and shows cell 14 once it is
+// hit: cell 14 must be the damaged form of the mirrored cell 15, or the decoy flips over at its first hit.
+TEST(WorldArt, DamagedDecoyFacesLikeThePlacedOne) {
+  CaptureSink sink;
+  WaMakeObjects(sink);
+  const GenImage& sheet = sink.images["Objects64.dds"];
+  ASSERT_EQ(sheet.width, 256);
+  auto cell = [&](int k, int x, int y) { return sheet.At((k % 4) * 64 + x, (k / 4) * 64 + y); };
+  long mirrored = 0, unmirrored = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      for (int c = 0; c < 4; ++c) {
+        mirrored += std::abs(cell(14, x, y)[c] - cell(15, 63 - x, y)[c]);
+        unmirrored += std::abs(cell(14, x, y)[c] - cell(15, x, y)[c]);
+      }
+  EXPECT_LT(mirrored * 3, unmirrored * 2);
 }

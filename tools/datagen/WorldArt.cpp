@@ -116,13 +116,13 @@ void WaBlur(GenImage& img, int radius) {
   }
 }
 
-void WaAddShadow(GenImage& img, int dx, int dy, int blur, float opacity) {
+void WaAddShadow(GenImage& img, const GenImage& caster, int dx, int dy, int blur, float opacity) {
   GenImage shadow(img.width, img.height);
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x) {
       const int sx = x - dx, sy = y - dy;
       if (sx < 0 || sy < 0 || sx >= img.width || sy >= img.height) continue;
-      shadow.At(x, y)[3] = uint8_t(img.At(sx, sy)[3] * opacity);
+      shadow.At(x, y)[3] = uint8_t(caster.At(sx, sy)[3] * opacity);
     }
   WaBlur(shadow, blur);
   WaOver(shadow, img, 0, 0);
@@ -140,7 +140,11 @@ void WaGrain(GenImage& img, float amount, uint32_t seed) {
     }
 }
 
-GenImage WaPaint(int width, int height, const WaPainter& paint, uint32_t seed, float shadow) {
+namespace {
+
+bool gPaintingShadow = false;
+
+GenImage PaintOnce(int width, int height, const WaPainter& paint) {
   cairo_surface_t* s = GenNewSurface(width, height);
   cairo_t* cr = cairo_create(s);
   cairo_scale(cr, width / 100.0, width / 100.0);
@@ -150,10 +154,23 @@ GenImage WaPaint(int width, int height, const WaPainter& paint, uint32_t seed, f
   cairo_destroy(cr);
   GenImage img = GenFromSurface(s);
   cairo_surface_destroy(s);
+  return img;
+}
+
+}  // namespace
+
+bool WaPaintingShadow() { return gPaintingShadow; }
+
+GenImage WaPaint(int width, int height, const WaPainter& paint, uint32_t seed, float shadow, WaShadow kind) {
+  GenImage img = PaintOnce(width, height, paint);
   WaGrain(img, 0.10f, seed);
   if (shadow > 0.f) {
+    gPaintingShadow = true;
+    const GenImage caster = PaintOnce(width, height, paint);
+    gPaintingShadow = false;
     const int d = std::max(1, int(std::lround(width * shadow)));
-    WaAddShadow(img, d, d + d / 3, std::max(1, width / 48 + d / 3), 0.45f);
+    if (kind == WaShadow::kDrop) WaAddShadow(img, caster, d, d + d / 3, std::max(1, width / 48 + d / 3), 0.45f);
+    else WaAddShadow(img, caster, 0, 0, d, 0.5f);
   }
   return img;
 }

@@ -41,8 +41,8 @@ WaRgb WaGet(const GenImage& img, int x, int y, float* alpha = nullptr);
 void WaOver(GenImage& dst, const GenImage& src, int ox, int oy);
 // Cells of equal size side by side, left to right.
 GenImage WaStrip(const std::vector<GenImage>& cells);
-// Soft shadow of the opaque parts, offset by (dx, dy) and blurred, laid under the image.
-void WaAddShadow(GenImage& img, int dx, int dy, int blur, float opacity);
+// Soft shadow of the opaque parts of `caster`, offset by (dx, dy) and blurred, laid under the image.
+void WaAddShadow(GenImage& img, const GenImage& caster, int dx, int dy, int blur, float opacity);
 // Fine painterly grain on the visible pixels (deterministic).
 void WaGrain(GenImage& img, float amount, uint32_t seed);
 // Box blur of all four channels (premultiplied while blurring).
@@ -50,9 +50,16 @@ void WaBlur(GenImage& img, int radius);
 
 // Cairo helpers.
 using WaPainter = std::function<void(cairo_t*)>;
+// How a painted sprite casts its shadow: down and right for one the game draws as it stands (objects,
+// mines), evenly all round for one it turns (enemies, turrets), whose shadow would otherwise turn with it.
+enum class WaShadow { kDrop, kRound };
 // Paints a sprite of width x height pixels in a box 100 units wide (height scaled alike), then adds
-// grain and, for a shadow distance above 0 (in units of the width), a soft shadow down and right.
-GenImage WaPaint(int width, int height, const WaPainter& paint, uint32_t seed, float shadow);
+// grain and, for a shadow size above 0 (in units of the width), a soft shadow of the given kind.
+GenImage WaPaint(int width, int height, const WaPainter& paint, uint32_t seed, float shadow,
+                 WaShadow kind = WaShadow::kDrop);
+// True while WaPaint paints a sprite again as the source of its shadow: glows (muzzle flashes, flames)
+// leave themselves out then, since light casts no shadow.
+bool WaPaintingShadow();
 void WaCircle(cairo_t* cr, double x, double y, double r);
 inline void WaSource(cairo_t* cr, WaRgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 // Fills the current path with a linear gradient from c0 at (x0, y0) to c1 at (x1, y1).

@@ -1,4 +1,5 @@
 // The three object sheets: headquarters and their decoy, buildings, trees, rocks, props, barrels and wrecks.
+#include <algorithm>
 #include <cmath>
 
 #include "ScreenArt.h"
@@ -12,6 +13,13 @@ const WaRgb kOutline = WaC(34, 32, 28);
 
 // Draws one sheet cell in a 100 x 100 box with a soft shadow and a little grain.
 GenImage PaintCell(int size, const Painter& paint, uint32_t seed) { return WaPaint(size, size, paint, seed, 0.025f); }
+
+GenImage MirrorLeftRight(const GenImage& image) {
+  GenImage out(image.width, image.height);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) std::copy_n(image.At(x, y), 4, out.At(image.width - 1 - x, y));
+  return out;
+}
 
 GenImage Sheet(int cell, const std::vector<GenImage>& cells) {
   GenImage sheet(cell * 4, cell * 4);
@@ -559,6 +567,9 @@ void WaMakeObjects(GenSink& sink) {
     for (int k = 0; k < 16; ++k) {
       cells.push_back(PaintCell(sheet.cell, [&](cairo_t* cr) { sheet.paint(cr, k); }, 400u + sheet.cell + k));
     }
+    // The shop places the decoy as cell 15 mirrored left to right and shows cell 14 once it is hit: cell 15
+    // is stored mirrored, so the placed decoy and its damaged form face the same way, lit and shadowed alike.
+    if (sheet.cell == 64) cells[15] = MirrorLeftRight(cells[15]);
     sink.AddImage(GenPack::Graphics, sheet.name, Sheet(sheet.cell, cells), true);
   }
 }

@@ -216,9 +216,10 @@ Terrain FallbackTerrain(int t) {
   return kWater;
 }
 
+// Cell 33 is named damaged concrete too, but the map compiler lays it along every straight ice shore in snow:
+// it is drawn as that border piece, and maps use cells 1 and 17 for damaged concrete.
 bool IsConcreteCell(int t) {
-  return t == 0 || t == 1 || t == 16 || t == 17 || t == 32 || t == 33 || t == 48 || t == 64 || t == 80 || t == 96 ||
-         t == 112;
+  return t == 0 || t == 1 || t == 16 || t == 17 || t == 32 || t == 48 || t == 64 || t == 80 || t == 96 || t == 112;
 }
 
 // A concrete plate: seams at the tile edges, a light top-left bevel, bolts, and the cell's own marks.
@@ -306,7 +307,7 @@ void DrawConcrete(GenImage& atlas, int type, int ox, int oy) {
   GenImage plate = GenFromSurface(s);
   cairo_surface_destroy(s);
   // Wear: mottling, and cracks, holes and soot on the damaged cells.
-  const int damage = type == 1 ? 1 : type == 17 ? 2 : type == 33 ? 3 : type == 48 ? 1 : 0;
+  const int damage = type == 1 ? 1 : type == 17 ? 2 : type == 48 ? 1 : 0;
   GenRandom rng(500u + type);
   const float cx = rng.Range(24, 40), cy = rng.Range(24, 40);
   for (int y = 0; y < kCell; ++y) {
@@ -318,9 +319,9 @@ void DrawConcrete(GenImage& atlas, int type, int ox, int oy) {
         const float ridge = WaFbm(x + 0.5f, y + 0.5f, kCell, 3, 2, 950u + type);
         const float crack = 1.f - WaSmooth(0.f, 0.03f, std::fabs(ridge - 0.5f));
         c = WaScale(c, 1.f - 0.45f * crack);
-        if (damage >= 2 && type != 48) {
-          const float r = std::hypot(x - cx, y - cy) / (damage == 2 ? 13.f : 17.f) + 0.25f * (n - 0.5f);
-          if (r < 1.6f) c = WaMixRgb(c, WaC(40, 36, 32), WaSmooth(1.6f, 0.9f, r) * (damage == 3 ? 0.85f : 0.6f));
+        if (damage == 2) {
+          const float r = std::hypot(x - cx, y - cy) / 13.f + 0.25f * (n - 0.5f);
+          if (r < 1.6f) c = WaMixRgb(c, WaC(40, 36, 32), WaSmooth(1.6f, 0.9f, r) * 0.6f);
           if (r < 0.8f) c = WaMixRgb(WaC(58, 52, 44), WaC(92, 84, 72), WaHash(x / 3, y / 3, type));
           if (r > 0.75f && r < 0.95f) c = WaScale(c, 0.6f);
         }
@@ -445,7 +446,6 @@ void WaMakeTiles(GenSink& sink) {
     const int pieces[7] = {kEdge, kEndRight, kEndLeft, kBridge, kInnerUp, kInnerDown, kCap};
     for (int piece : pieces) {
       const int cell = pass.c + piece;
-      if (IsConcreteCell(cell)) continue;  // damaged concrete keeps its meaning for the repair kit
       const int ox = (cell % 16) * kCell, oy = (cell / 16) * kCell;
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {

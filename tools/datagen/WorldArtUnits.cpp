@@ -12,7 +12,9 @@ const WaRgb kBody = WaC(138, 108, 74), kBodyDark = WaC(92, 70, 50), kIron = WaC(
 const WaRgb kMark = WaC(164, 52, 40), kLine = WaC(30, 26, 22);
 const WaRgb kSteel = WaC(118, 124, 118), kOlive = WaC(92, 104, 70), kOliveDark = WaC(60, 70, 46);
 
+// A muzzle flash: a star of fire fading outward. Light casts no shadow.
 void Flash(cairo_t* cr, double x, double y, double r) {
+  if (WaPaintingShadow()) return;
   cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.85, 1);
   cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 0.8, 0.3, 0.9);
@@ -36,17 +38,20 @@ void Box(cairo_t* cr, double x, double y, double w, double h, double r, WaRgb fi
   cairo_stroke(cr);
 }
 
-// A soldier from above, facing up: legs swinging with the walk phase, arms holding the weapon.
+// A soldier from above, facing up: legs swinging with the walk phase, arms holding the weapon. Firing, an
+// armed soldier stands braced with a flash at the muzzle; the bazooka also blasts fire out of its back end.
 void Soldier(cairo_t* cr, int frame, WaRgb cloth, WaRgb helmet, int weapon) {
-  const bool firing = frame == 0;
-  const double phase = firing ? 0 : std::sin((frame - 1) * 2 * M_PI / 7);
-  cairo_translate(cr, 50, 54);  // a little larger than the box so the figure reads at its small size
+  const bool firing = frame == 0 && weapon > 0;
+  const double phase = firing ? 0.45 : std::sin((frame - 1) * 2 * M_PI / 7);
+  // A little larger than the box so the figure reads at its small size, and set back a little so that
+  // the flash ahead of the muzzle stays inside the cell.
+  cairo_translate(cr, 50, 58);
   cairo_scale(cr, 1.22, 1.22);
   cairo_translate(cr, -50, -54);
   cairo_set_line_width(cr, 11);
   WaSource(cr, WaScale(cloth, 0.7f));
-  cairo_move_to(cr, 41, 54); cairo_line_to(cr, 41, 54 - 26 * phase);
-  cairo_move_to(cr, 59, 54); cairo_line_to(cr, 59, 54 + 26 * phase);
+  cairo_move_to(cr, 41, 54); cairo_line_to(cr, 41, 54 - 20 * phase);
+  cairo_move_to(cr, 59, 54); cairo_line_to(cr, 59, 54 + 20 * phase);
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_translate(cr, 50, 54);
@@ -58,18 +63,26 @@ void Soldier(cairo_t* cr, int frame, WaRgb cloth, WaRgb helmet, int weapon) {
     Box(cr, 38, 62, 24, 16, 4, kMark);
   }
   if (weapon > 0) {
-    const double len = weapon == 3 ? 44 : 34;
-    cairo_set_line_width(cr, weapon == 3 ? 9 : 5);
+    const bool bazooka = weapon == 3;
+    const double muzzle = bazooka ? 22 : 24;
+    cairo_set_line_width(cr, bazooka ? 9 : 5);
     WaSource(cr, kIron);
-    cairo_move_to(cr, 60, 52);
-    cairo_line_to(cr, 60, 52 - len);
+    cairo_move_to(cr, 60, bazooka ? 68 : 52);
+    cairo_line_to(cr, 60, muzzle);
     cairo_stroke(cr);
+    if (firing && bazooka && !WaPaintingShadow()) {  // back blast: smoke and fire out of the tube's end
+      WaCircle(cr, 53, 77, 5.5);
+      WaCircle(cr, 67, 78, 4.5);
+      WaSource(cr, WaC(176, 170, 160), 0.9);
+      cairo_fill(cr);
+      Flash(cr, 60, 73, 9);
+    }
     cairo_set_line_width(cr, 6);
     WaSource(cr, WaScale(cloth, 0.85f));
     cairo_move_to(cr, 30, 52); cairo_line_to(cr, 56, 36);
     cairo_move_to(cr, 70, 52); cairo_line_to(cr, 62, 40);
     cairo_stroke(cr);
-    if (firing) Flash(cr, 60, 52 - len - 8, 14);
+    if (firing) Flash(cr, 60, muzzle - 1, bazooka ? 10 : 12);
   } else {
     cairo_set_line_width(cr, 6);
     WaSource(cr, WaScale(cloth, 0.85f));
@@ -93,8 +106,8 @@ void Spider(cairo_t* cr, int frame) {
     const double base = -0.7 + (i % 3) * 0.7;
     const double step = 0.25 * std::sin(phase + (i % 2) * M_PI);
     const double a = base + step;
-    const double kx = 50 + side * 24, ky = 50 + std::sin(a) * 20;
-    const double fx = 50 + side * 44, fy = 50 + std::sin(a) * 40;
+    const double kx = 50 + side * 22, ky = 50 + std::sin(a) * 18;
+    const double fx = 50 + side * 38, fy = 50 + std::sin(a) * 36;
     WaSource(cr, kIron);
     cairo_move_to(cr, 50 + side * 10, 50 + std::sin(a) * 8);
     cairo_line_to(cr, kx, ky - 6);
@@ -112,9 +125,9 @@ void Spider(cairo_t* cr, int frame) {
   cairo_set_line_width(cr, 5);
   WaSource(cr, kIron);
   cairo_move_to(cr, 50, 30);
-  cairo_line_to(cr, 50, 10);
+  cairo_line_to(cr, 50, 20);
   cairo_stroke(cr);
-  if (frame == 0) Flash(cr, 50, 6, 10);
+  if (frame == 0) Flash(cr, 50, 18, 10);
 }
 
 void Rotor(cairo_t* cr, double x, double y, double r, double angle, int blades) {
@@ -134,21 +147,22 @@ void Rotor(cairo_t* cr, double x, double y, double r, double angle, int blades) 
 void Drone(cairo_t* cr, int frame) {
   cairo_set_line_width(cr, 6);
   WaSource(cr, kIron);
-  cairo_move_to(cr, 24, 24); cairo_line_to(cr, 76, 76);
-  cairo_move_to(cr, 76, 24); cairo_line_to(cr, 24, 76);
+  cairo_move_to(cr, 27, 27); cairo_line_to(cr, 73, 73);
+  cairo_move_to(cr, 73, 27); cairo_line_to(cr, 27, 73);
   cairo_stroke(cr);
   Box(cr, 36, 34, 28, 32, 8, kBody);
   WaCircle(cr, 50, 38, 5);
   WaSource(cr, kMark);
   cairo_fill(cr);
-  const double pts[4][2] = {{24, 24}, {76, 24}, {24, 76}, {76, 76}};
-  for (auto& p : pts) Rotor(cr, p[0], p[1], 18, frame * M_PI / 8, 2);
+  const double pts[4][2] = {{27, 27}, {73, 27}, {27, 73}, {73, 73}};
+  for (auto& p : pts) Rotor(cr, p[0], p[1], 15, frame * M_PI / 8, 2);
   if (frame == 0) Flash(cr, 50, 20, 10);
 }
 
-// Tracks, hull and turret of a ground vehicle pointing up; frame 1 shows the gun firing.
+// Tracks, hull and turret of a ground vehicle pointing up; frame 1 shows the gun firing. The hull sits a
+// little back so that the gun and its flash stay inside the cell.
 void Tank(cairo_t* cr, int frame, double width, double length, double turret, double barrel, bool twin) {
-  const double x0 = 50 - width / 2, y0 = 50 - length / 2;
+  const double x0 = 50 - width / 2, y0 = 53 - length / 2;
   Box(cr, x0 - 4, y0, 12, length, 3, kIron);
   Box(cr, x0 + width - 8, y0, 12, length, 3, kIron);
   cairo_set_line_width(cr, 1.2);
@@ -164,7 +178,7 @@ void Tank(cairo_t* cr, int frame, double width, double length, double turret, do
   const double bx[2] = {twin ? 44.0 : 50.0, 56.0};
   for (int i = 0; i < (twin ? 2 : 1); ++i) {
     cairo_move_to(cr, bx[i], 50);
-    cairo_line_to(cr, bx[i], y0 - 8);
+    cairo_line_to(cr, bx[i], y0 - 5);
   }
   cairo_stroke(cr);
   WaCircle(cr, 50, 54, turret);
@@ -176,7 +190,7 @@ void Tank(cairo_t* cr, int frame, double width, double length, double turret, do
   WaSource(cr, kMark);
   cairo_fill(cr);
   if (frame == 1)
-    for (int i = 0; i < (twin ? 2 : 1); ++i) Flash(cr, bx[i], y0 - 14, 12);
+    for (int i = 0; i < (twin ? 2 : 1); ++i) Flash(cr, bx[i], y0 - 5, 10);
 }
 
 void Wheels(cairo_t* cr, double x0, double w, const double* ys, int n) {
@@ -207,9 +221,9 @@ void Truck(cairo_t* cr, int frame, int kind) {
     cairo_move_to(cr, 30, 88); cairo_line_to(cr, 70, 38);
     cairo_stroke(cr);
   }
-  if (frame == 1) {  // headlights and signal
-    WaCircle(cr, 36, 8, 4);
-    WaCircle(cr, 64, 8, 4);
+  if (frame == 1 && !WaPaintingShadow()) {  // headlights
+    WaCircle(cr, 37, 11, 3.5);
+    WaCircle(cr, 63, 11, 3.5);
     WaSource(cr, WaC(255, 240, 170));
     cairo_fill(cr);
   }
@@ -269,29 +283,29 @@ void Shielder(cairo_t* cr, int frame) {
 
 // The beam tank: a heavy hull carrying an emitter coil.
 void BeamTank(cairo_t* cr, int frame) {
-  Tank(cr, 0, 46, 76, 0.1, 0.1, false);
+  Tank(cr, 0, 46, 66, 0.1, 0.1, false);
   cairo_set_line_width(cr, 7);
   WaSource(cr, kIron);
-  cairo_move_to(cr, 50, 52); cairo_line_to(cr, 50, 10);
+  cairo_move_to(cr, 50, 52); cairo_line_to(cr, 50, 18);
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
-    WaCircle(cr, 50, 22 + i * 8, 6);
+    WaCircle(cr, 50, 26 + i * 7, 6);
     WaSource(cr, WaC(176, 120, 60));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
   WaCircle(cr, 50, 56, 14);
   WaFillStroke(cr, kBodyDark, kLine, 2);
-  WaCircle(cr, 50, 10, frame == 1 ? 9 : 5);
+  WaCircle(cr, 50, 18, frame == 1 ? 9 : 5);
   WaSource(cr, frame == 1 ? WaC(210, 250, 255) : WaC(120, 200, 230));
   cairo_fill(cr);
 }
 
 void Boat(cairo_t* cr, int frame) {
-  cairo_move_to(cr, 50, 4);
-  cairo_curve_to(cr, 72, 26, 70, 70, 66, 94);
-  cairo_line_to(cr, 34, 94);
-  cairo_curve_to(cr, 30, 70, 28, 26, 50, 4);
+  cairo_move_to(cr, 50, 8);
+  cairo_curve_to(cr, 72, 28, 70, 70, 66, 91);
+  cairo_line_to(cr, 34, 91);
+  cairo_curve_to(cr, 30, 70, 28, 28, 50, 8);
   cairo_close_path(cr);
   WaFillGradient(cr, 30, 0, WaC(180, 176, 164), 70, 100, WaC(110, 106, 98), true);
   WaSource(cr, kLine);
@@ -303,31 +317,31 @@ void Boat(cairo_t* cr, int frame) {
   cairo_fill(cr);
   cairo_set_line_width(cr, 4);
   WaSource(cr, kIron);
-  cairo_move_to(cr, 50, 34); cairo_line_to(cr, 50, 16);
+  cairo_move_to(cr, 50, 36); cairo_line_to(cr, 50, 22);
   cairo_stroke(cr);
-  if (frame == 1) Flash(cr, 50, 12, 9);
+  if (frame == 1) Flash(cr, 50, 21, 9);
 }
 
 // A warship: grey hull, gun turrets fore and aft; the carrier has a flight deck instead.
 void Ship(cairo_t* cr, bool carrier) {
-  cairo_move_to(cr, 50, 2);
-  cairo_curve_to(cr, 66, 20, 68, 70, 64, 98);
-  cairo_line_to(cr, 36, 98);
-  cairo_curve_to(cr, 32, 70, 34, 20, 50, 2);
+  cairo_move_to(cr, 50, 7);
+  cairo_curve_to(cr, 66, 24, 68, 70, 64, 93);
+  cairo_line_to(cr, 36, 93);
+  cairo_curve_to(cr, 32, 70, 34, 24, 50, 7);
   cairo_close_path(cr);
   WaFillGradient(cr, 34, 0, WaC(132, 134, 132), 66, 100, WaC(88, 90, 90), true);
   WaSource(cr, kLine);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   if (carrier) {
-    cairo_rectangle(cr, 36, 14, 28, 82);
+    cairo_rectangle(cr, 37, 18, 26, 72);
     WaSource(cr, WaC(78, 80, 78));
     cairo_fill(cr);
     cairo_set_line_width(cr, 1);
     WaSource(cr, WaC(220, 220, 200));
     const double dash[2] = {4, 3};
     cairo_set_dash(cr, dash, 2, 0);
-    cairo_move_to(cr, 50, 18); cairo_line_to(cr, 50, 92);
+    cairo_move_to(cr, 50, 22); cairo_line_to(cr, 50, 86);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     Box(cr, 58, 44, 8, 18, 2, WaC(110, 112, 110), 1);
@@ -352,6 +366,9 @@ void Ship(cairo_t* cr, bool carrier) {
 
 // Aircraft pointing up: swept wings, fuselage, markings; frame 1 of the armed ones fires.
 void Plane(cairo_t* cr, int kind) {
+  cairo_translate(cr, 50, 50);  // drawn a little smaller so the wing tips and propeller stay inside the cell
+  cairo_scale(cr, 0.84, 0.84);
+  cairo_translate(cr, -50, -50);
   const bool jet = kind >= 2;
   const double span = jet ? 34 : 46, sweep = jet ? 26 : 8;
   const WaRgb skin = kind == 1 ? WaC(150, 120, 80) : (kind == 3 ? WaC(96, 100, 96) : kBody);
@@ -389,30 +406,30 @@ void Plane(cairo_t* cr, int kind) {
     cairo_fill(cr);
   }
   if (!jet) {
-    Rotor(cr, 50, 4, 14, 0.4, 3);
+    Rotor(cr, 50, 8, 12, 0.4, 3);
   }
 }
 
 void Heli(cairo_t* cr, int frame) {
-  screenart::RoundedRect(cr, 46, 56, 8, 40, 3);
+  screenart::RoundedRect(cr, 46, 62, 8, 28, 3);
   WaFillStroke(cr, kBodyDark, kLine, 1.2);
-  cairo_rectangle(cr, 38, 90, 24, 5);
+  cairo_rectangle(cr, 38, 84, 24, 5);
   WaFillStroke(cr, kBodyDark, kLine, 1);
   cairo_save(cr);
-  cairo_translate(cr, 50, 40);
+  cairo_translate(cr, 50, 46);
   cairo_scale(cr, 0.62, 1.0);
   WaCircle(cr, 0, 0, 24);
   cairo_restore(cr);
-  WaFillGradient(cr, 35, 16, WaScale(kBody, 1.2f), 65, 64, kBodyDark, true);
+  WaFillGradient(cr, 35, 22, WaScale(kBody, 1.2f), 65, 70, kBodyDark, true);
   WaSource(cr, kLine);
   cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
-  screenart::RoundedRect(cr, 43, 18, 14, 14, 6);
+  screenart::RoundedRect(cr, 43, 24, 14, 14, 6);
   WaSource(cr, WaC(60, 80, 96));
   cairo_fill(cr);
-  Box(cr, 26, 40, 8, 16, 2, kIron, 1);
-  Box(cr, 66, 40, 8, 16, 2, kIron, 1);
-  Rotor(cr, 50, 40, 44, frame * M_PI / 16, 4);
+  Box(cr, 26, 46, 8, 16, 2, kIron, 1);
+  Box(cr, 66, 46, 8, 16, 2, kIron, 1);
+  Rotor(cr, 50, 48, 38, frame * M_PI / 16, 4);
 }
 
 // Frames of one enemy, each cell square, drawn in the 100-unit box.
@@ -429,8 +446,8 @@ GenImage EnemyStrip(int type, int frames, int cell) {
         case 4: Soldier(cr, f, kBody, kBodyDark, 3); break;
         case 5: Soldier(cr, f, WaC(120, 92, 64), kMark, 4); break;
         case 6: Jeep(cr, f); break;
-        case 7: Tank(cr, f, 44, 70, 15, 6, false); break;
-        case 8: Tank(cr, f, 54, 80, 19, 6, true); break;
+        case 7: Tank(cr, f, 44, 62, 15, 6, false); break;
+        case 8: Tank(cr, f, 54, 66, 19, 6, true); break;
         case 9: Spider(cr, f); break;
         case 10: Truck(cr, f, 0); break;
         case 11: Truck(cr, f, 1); break;
@@ -448,7 +465,7 @@ GenImage EnemyStrip(int type, int frames, int cell) {
         default: BeamTank(cr, f); break;
       }
     };
-    cells.push_back(WaPaint(cell, cell, paint, 600u + type * 16 + f, air ? 0.09f : 0.03f));
+    cells.push_back(WaPaint(cell, cell, paint, 600u + type * 16 + f, air ? 0.05f : 0.03f, WaShadow::kRound));
   }
   return WaStrip(cells);
 }
@@ -479,12 +496,13 @@ void Turret(cairo_t* cr, int type, int cell) {
     cairo_move_to(cr, x - w * 0.2, 48);
     cairo_line_to(cr, x - w * 0.2, 50 - len + recoil + 2);
     cairo_stroke(cr);
-    if (fire && cell < 3) Flash(cr, x, 50 - len + recoil - 7, cell == 1 ? 13 : 8);
+    if (fire && cell < 3) Flash(cr, x, 50 - len + recoil, cell == 1 ? 12 : 8);
   };
+  // Barrels end a tenth of the cell short of its edge, so that the flashes ahead of them stay inside.
   switch (type) {
-    case 0: case 6: barrel(50, 44, 7); break;
-    case 1: case 7: barrel(42, 42, 6); barrel(58, 42, 6); break;
-    case 9: barrel(44, 40, 5); barrel(56, 46, 6); break;
+    case 0: case 6: barrel(50, 36, 7); break;
+    case 1: case 7: barrel(42, 36, 6); barrel(58, 36, 6); break;
+    case 9: barrel(44, 32, 5); barrel(56, 37, 6); break;
     case 2: {  // pulse emitter
       barrel(50, 34, 10);
       WaCircle(cr, 50, 18 + recoil, fire ? 9 : 6);
@@ -501,33 +519,31 @@ void Turret(cairo_t* cr, int type, int cell) {
           cairo_fill(cr);
         }
       }
-      if (fire && cell < 3) Flash(cr, 37, 12, 10);
+      if (fire && cell < 3) Flash(cr, 37, 16, 8);
       break;
     }
-    case 4: barrel(42, 44, 6); barrel(58, 44, 6); barrel(50, 40, 5); break;
+    case 4: barrel(42, 37, 6); barrel(58, 37, 6); barrel(50, 33, 5); break;
     case 5: {  // flame thrower
-      barrel(50, 40, 9);
+      barrel(50, 35, 9);
       Box(cr, 60, 44, 14, 22, 5, WaC(150, 70, 46), 1.5);
-      if (fire) {
-        WaRadialGlow(cr, 50, 6, 14, WaC(255, 230, 128), 1, WaC(255, 76, 12), 0);
-      }
+      if (fire && !WaPaintingShadow()) WaRadialGlow(cr, 50, 18, 12, WaC(255, 230, 128), 1, WaC(255, 76, 12), 0);
       break;
     }
-    case 8: barrel(50, 40, 12); break;
-    case 10: case 11: {  // artillery: a long heavy gun; the cluster gun has a box magazine
-      barrel(50, 47, type == 10 ? 11 : 9);  // short enough that its muzzle flash stays inside the cell
+    case 8: barrel(50, 34, 12); break;
+    case 10: case 11: {  // artillery: a heavy gun; the cluster gun has a box magazine
+      barrel(50, type == 10 ? 34 : 35, type == 10 ? 11 : 9);
       if (type == 11) Box(cr, 60, 48, 16, 18, 3, kOliveDark, 1.5);
       break;
     }
     default: {  // railgun: two rails with a glowing core
       cairo_set_line_width(cr, 5);
       WaSource(cr, WaC(70, 74, 78));
-      cairo_move_to(cr, 43, 52); cairo_line_to(cr, 43, 2 + recoil);
-      cairo_move_to(cr, 57, 52); cairo_line_to(cr, 57, 2 + recoil);
+      cairo_move_to(cr, 43, 52); cairo_line_to(cr, 43, 13 + recoil);
+      cairo_move_to(cr, 57, 52); cairo_line_to(cr, 57, 13 + recoil);
       cairo_stroke(cr);
       cairo_set_line_width(cr, 3);
       WaSource(cr, fire ? WaC(200, 250, 255) : WaC(80, 170, 210));
-      cairo_move_to(cr, 50, 48); cairo_line_to(cr, 50, 8 + recoil);
+      cairo_move_to(cr, 50, 48); cairo_line_to(cr, 50, 17 + recoil);
       cairo_stroke(cr);
       break;
     }
@@ -599,7 +615,8 @@ void WaMakeTurrets(GenSink& sink) {
   for (int type = 0; type < 13; ++type) {
     std::vector<GenImage> cells;
     for (int c = 0; c < 4; ++c)
-      cells.push_back(WaPaint(128, 128, [type, c](cairo_t* cr) { Turret(cr, type, c); }, 700u + type * 4 + c, 0.03f));
+      cells.push_back(
+          WaPaint(128, 128, [type, c](cairo_t* cr) { Turret(cr, type, c); }, 700u + type * 4 + c, 0.03f, WaShadow::kRound));
     sink.AddImage(GenPack::Graphics, "Turret" + std::to_string(type + 1) + ".tga", WaStrip(cells), true);
   }
 }
