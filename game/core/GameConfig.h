@@ -25,6 +25,10 @@ void SetDefaultConfig();
 void LoadConfig();
 // Writes the record to the settings file, with the shader switch as the file had it.
 bool SaveConfig();
+// The sound-effect master volume (0..256) of a volume setting: volume * 25.6, truncated; settings
+// above 10 count as 10.
+int SfxMasterVolume(uint32_t volume);
 // The record as the file holds it, and back.
 void ConfigToBytes(const CGameConfig& config, unsigned char out[20]);
+// base with the first count (at most 20) bytes of a file over it.
 CGameConfig ConfigFromBytes(const CGameConfig& base, const unsigned char* bytes, unsigned int count);

@@ -26,6 +26,8 @@ void DisableCg() {}  // not built yet
 
 void BindCgPrograms(int) {}  // not built yet
 
+void SetCgTextures(int, int) {}  // not built yet
+
 // Not built yet beyond the plain image.
 void DrawMenuBackground(int baseSlot, int) {
   engine.texMan->Bind(unsigned(baseSlot));

@@ -1,0 +1,154 @@
+// The game's start-up pieces without a window: settings file, record files, extension test, fades.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "GameWorld.h"
+#include "app/GLExtensions.h"
+#include "core/GameConfig.h"
+#include "core/GameRecords.h"
+#include "screens/ScreenStates.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s.push_back(char(v));
+  return s;
+}
+
+}  // namespace
+
+TEST(GameConfig, DefaultsKeepTheLanguageWhenNoFileExists) {
+  GameWorld world("config-defaults");
+  gameConfig.english = 1;
+  gameConfig.volume = 2;
+  LoadConfig();
+  EXPECT_EQ(gameConfig.mouseScrollSpeed, 5u);
+  EXPECT_EQ(gameConfig.keyScrollSpeed, 5u);
+  EXPECT_EQ(gameConfig.volume, 8u);
+  EXPECT_EQ(gameConfig.useCg + gameConfig.animatedWater + gameConfig.multitexturing + gameConfig.menuParticles, 4);
+  EXPECT_EQ(gameConfig.english, 1);
+  EXPECT_FALSE(FileExists("data/BK3Config.cfg"));  // only the options screen creates it
+}
+
+TEST(GameConfig, FileBytesReplaceTheDefaultsAShortFileOnlyItsPrefix) {
+  GameWorld world("config-file");
+  mkdir("data", 0755);
+  const std::string full = Bytes({1, 0, 0, 0, 2, 0, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 1, 7, 8, 9});
+  WriteFileBytes("data/BK3Config.cfg", full);
+  LoadConfig();
+  EXPECT_EQ(gameConfig.mouseScrollSpeed, 1u);
+  EXPECT_EQ(gameConfig.keyScrollSpeed, 2u);
+  EXPECT_EQ(gameConfig.volume, 11u);  // not range-checked
+  EXPECT_EQ(gameConfig.useCg, 0);
+  EXPECT_EQ(gameConfig.multitexturing, 0);
+  EXPECT_EQ(gameConfig.english, 1);
+  EXPECT_EQ(gameConfig.filling[0], 7);
+  EXPECT_EQ(gameConfig.filling[2], 9);
+
+  // 13 bytes: both speeds, the volume and useCg; everything after keeps the defaults.
+  WriteFileBytes("data/BK3Config.cfg", Bytes({3, 0, 0, 0, 4, 0, 0, 0, 6, 0, 0, 0, 0}));
+  gameConfig.english = 0;
+  LoadConfig();
+  EXPECT_EQ(gameConfig.mouseScrollSpeed, 3u);
+  EXPECT_EQ(gameConfig.keyScrollSpeed, 4u);
+  EXPECT_EQ(gameConfig.volume, 6u);
+  EXPECT_EQ(gameConfig.useCg, 0);
+  EXPECT_EQ(gameConfig.animatedWater, 1);
+  EXPECT_EQ(gameConfig.multitexturing, 1);
+  EXPECT_EQ(gameConfig.menuParticles, 1);
+  EXPECT_EQ(gameConfig.english, 0);
+}
+
+TEST(GameConfig, SavingWritesTheShaderSwitchTheFileHad) {
+  GameWorld world("config-save");
+  mkdir("data", 0755);
+  const std::string file = Bytes({5, 0, 0, 0, 5, 0, 0, 0, 8, 0, 0, 0, 1, 1, 1, 1, 0, 0xAA, 0xBB, 0xCC});
+  WriteFileBytes("data/BK3Config.cfg", file);
+  LoadConfig();
+  gameConfig.useCg = 0;  // the shaders failed for this run
+  gameConfig.volume = 9;
+  ASSERT_TRUE(SaveConfig());
+  std::string expected = file;
+  expected[8] = 9;
+  EXPECT_EQ(ReadFileBytes("data/BK3Config.cfg"), expected);
+}
+
+TEST(GameConfig, VolumeScale) {
+  const int expected[] = {0, 25, 51, 76, 102, 128, 153, 179, 204, 230, 256};
+  for (uint32_t v = 0; v <= 10; ++v) EXPECT_EQ(SfxMasterVolume(v), expected[v]) << v;
+  EXPECT_EQ(SfxMasterVolume(11), 256);
+  EXPECT_EQ(SfxMasterVolume(0xFFFFFFFFu), 256);
+}
+
+TEST(GameRecords, FirstStartCreatesZeroFilesLaterStartsReadThem) {
+  GameWorld world("records");
+  mkdir("data", 0755);
+  LoadRecords();
+  EXPECT_EQ(ReadFileBytes("data/VeteranDone.bk3"), std::string(8, '\0'));
+  EXPECT_EQ(ReadFileBytes("data/ChallengeHS.bk3"), std::string(24, '\0'));
+
+  WriteFileBytes("data/VeteranDone.bk3", Bytes({1, 0, 1, 0, 0, 0, 0, 1}));
+  std::string scores(24, '\0');
+  scores[4] = char(0x34);
+  scores[5] = char(0x12);
+  scores[20] = char(0xFF);
+  scores[21] = char(0xFF);
+  scores[22] = char(0xFF);
+  scores[23] = char(0xFF);
+  WriteFileBytes("data/ChallengeHS.bk3", scores);
+  LoadRecords();
+  EXPECT_EQ(veteranDone[0], 1);
+  EXPECT_EQ(veteranDone[1], 0);
+  EXPECT_EQ(veteranDone[7], 1);
+  EXPECT_EQ(challengeHighscores[1], 0x1234);
+  EXPECT_EQ(challengeHighscores[5], -1);
+  EXPECT_EQ(ReadFileBytes("data/ChallengeHS.bk3"), scores);  // read, not rewritten
+
+  challengeHighscores[0] = 1234;
+  ASSERT_TRUE(SaveChallengeHighscores());
+  EXPECT_EQ(ReadFileBytes("data/ChallengeHS.bk3").substr(0, 4), Bytes({0xD2, 0x04, 0, 0}));
+}
+
+TEST(GameExtensions, WholeTokensOnly) {
+  struct Case {
+    const char* list;
+    bool found;
+  };
+  const Case cases[] = {
+      {"GL_ARB_multitexture", true},
+      {"GL_EXT_a GL_ARB_multitexture", true},
+      {"GL_EXT_a GL_ARB_multitexture GL_EXT_b ", true},
+      {"GL_ARB_multitextureX", false},
+      {"XGL_ARB_multitexture", false},
+      {"GL_ARB_multi", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HasGLExtension("GL_ARB_multitexture", c.list), c.found) << c.list;
+}
+
+TEST(GameFade, SwitchesOnceTheTimerPassesTwenty) {
+  GameWorld world("fade");
+  fadeTimer = 0.0f;
+  FadeToScreen(ScreenState::MainMenu, ScreenState::Options, nullptr, nullptr);
+  EXPECT_EQ(screenState, ScreenState::Fade);
+  int frames = 0;
+  while (screenState == ScreenState::Fade && frames < 100) {
+    FadeStep(16.0f);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 42);
+  EXPECT_EQ(screenState, ScreenState::Options);
+  EXPECT_EQ(fadeTimer, 0.0f);
+
+  // One long frame ends a fade at once; a second fade started meanwhile keeps the timer.
+  FadeToScreen(ScreenState::Options, ScreenState::MainMenu, nullptr, nullptr);
+  FadeStep(200.0f);
+  FadeToScreen(ScreenState::Options, ScreenState::Credits, nullptr, nullptr);
+  EXPECT_FLOAT_EQ(fadeTimer, 6.0f);
+  FadeStep(700.0f);
+  EXPECT_EQ(screenState, ScreenState::Credits);
+}
