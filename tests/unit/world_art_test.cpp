@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 #include "DataGen.h"
+#include "MapCompile.h"
 #include "WorldArt.h"
 
 namespace {
@@ -105,6 +107,26 @@ TEST(WorldArt, CompiledBorderPatchesShowNoSeam) {
     }
   }
   EXPECT_EQ(patches, 23);
+}
+
+// The seam test sees every border piece: on the patches of each pass the editor's compile lays all seven cells
+// of the family, and all of them inside the part of the map that the sheet shows.
+TEST(WorldArt, PatchesShowEveryPieceOfEveryFamily) {
+  for (int p = 0; p < kCompilePassCount; ++p) {
+    SCOPED_TRACE("pass " + std::to_string(p + 1));
+    const CompilePass& pass = kCompilePasses[p];
+    const std::vector<CMapTile> map = WaCompiledPatches(p);
+    ASSERT_EQ(map.size(), 1024u);
+    std::set<uint32_t> shown;
+    for (int i = 0; i < 1024; ++i) {
+      const int x = i % 32, y = i / 32;
+      if (x >= kPatchLeft && x < kPatchLeft + kPatchWidth && y >= kPatchTop && y < kPatchTop + kPatchHeight)
+        shown.insert(map[i].type);
+      else
+        EXPECT_EQ(map[i].type, pass.b) << "tile " << i << " changed outside the sheet's view";
+    }
+    for (uint32_t piece : {0u, 2u, 3u, 16u, 17u, 18u, 20u}) EXPECT_TRUE(shown.count(pass.c + piece)) << "C+" << piece;
+  }
 }
 
 // Sizes, strips and sheets as the game's managers cut them: frames side by side in square cells.

@@ -9,6 +9,7 @@
 
 #include "DataGen.h"
 #include "GenCairo.h"
+#include "MapRecords.h"
 
 struct WaRgb {
   float r, g, b;
@@ -72,6 +73,12 @@ void WaRadialGlow(cairo_t* cr, double x, double y, double r, WaRgb c0, double a0
 void WaSpokes(cairo_t* cr, double x, double y, double r0, double r1, int count, double start);
 // Fills then strokes the current path (outline darker), the usual sprite look.
 void WaFillStroke(cairo_t* cr, WaRgb fill, WaRgb line, double width);
+
+// The patches of one compile pass (0..22) on the review sheet: a block, a single tile, a diagonal, an L and a
+// mirrored L of its inner terrain in a 32 x 32 map of its outer terrain, after every pass of Compile map. The
+// patches lie in the tiles kPatchLeft.. and kPatchTop.. of the map, kPatchWidth x kPatchHeight of them.
+constexpr int kPatchLeft = 4, kPatchTop = 12, kPatchWidth = 24, kPatchHeight = 8;
+std::vector<CMapTile> WaCompiledPatches(int pass);
 
 // The parts of the world art.
 void WaMakeTiles(GenSink& sink);

@@ -1,13 +1,16 @@
 // The 16 x 16 tile atlas: base terrains, concrete cells and the border families of the map compiler.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "MapCompile.h"
 #include "WorldArt.h"
 #include "WorldArtFeatures.h"
 
 namespace {
 
 constexpr int kCell = 64;  // pixels per atlas cell, one tile on screen
+constexpr int kMapSide = 32;  // the editor compiles whole 32 x 32 maps
 constexpr float kBand = 0.40f;  // how far terrain A reaches into the neighbouring B tile
 constexpr float kSoft = 0.11f;  // half width of the soft border
 
@@ -153,16 +156,6 @@ float PieceMask(int piece, float u, float v, uint32_t seed) {
   if (soft <= 1e-4f) return f > 0 ? 1.f : 0.f;
   return WaSmooth(-1.f, 1.f, f / soft);
 }
-
-struct Pass {
-  int a, b, c;
-};
-// The compiler's passes in order: inner terrain A, outer terrain B, first cell of the family.
-const Pass kPasses[23] = {{128, 160, 102}, {128, 224, 230}, {128, 208, 166}, {128, 240, 235}, {208, 160, 198},
-                          {224, 208, 65},  {224, 160, 70},  {240, 160, 97},  {240, 208, 161}, {144, 224, 107},
-                          {144, 208, 129}, {144, 160, 134}, {192, 224, 139}, {144, 240, 171}, {176, 208, 193},
-                          {176, 240, 203}, {176, 160, 225}, {224, 2, 6},     {144, 2, 11},    {208, 2, 38},
-                          {160, 2, 43},    {3, 240, 33},    {128, 3, 75}};
 
 Terrain TerrainOfType(int type) {
   switch (type) {
@@ -331,90 +324,28 @@ void DrawConcrete(GenImage& atlas, int type, int ox, int oy) {
   }
 }
 
-// A small map for the patches: tile types and quarter turns, row by row.
-struct TileGrid {
-  int w, h;
-  std::vector<int> type, turns;
-  TileGrid(int w_, int h_, int fill) : w(w_), h(h_), type(size_t(w_) * h_, fill), turns(size_t(w_) * h_, 0) {}
-};
-
-// Turns and places a family's cells around the A tiles as the map compiler's rules do.
-
-void CompilePass(TileGrid& g, int a, int b, int c) {
-  auto at = [&g](int x, int y) { return (x < 0 || y < 0 || x >= g.w || y >= g.h) ? -1 : g.type[size_t(y) * g.w + x]; };
-  auto set = [&g](int x, int y, int t, int q) {
-    if (x < 0 || y < 0 || x >= g.w || y >= g.h) return;
-    g.type[size_t(y) * g.w + x] = t;
-    g.turns[size_t(y) * g.w + x] = q & 3;
-  };
-  for (int phase = 1; phase <= 2; ++phase) {
-    for (int y = 0; y < g.h; ++y) {
-      for (int x = 0; x < g.w; ++x) {
-        if (at(x, y) != a) continue;
-        const int N = at(x, y - 1), NE = at(x + 1, y - 1), E = at(x + 1, y), SE = at(x + 1, y + 1);
-        const int S = at(x, y + 1), SW = at(x - 1, y + 1), W = at(x - 1, y), NW = at(x - 1, y - 1);
-        auto isA = [a](int t) { return t == a; };
-        auto notA = [a](int t) { return t != a; };
-        if (phase == 1) {
-          if (E == b && isA(NE) && notA(SE)) set(x + 1, y, c + 16, 3);
-          if (W == b && isA(NW) && notA(SW)) set(x - 1, y, c + 16, 0);
-          if (W == b && notA(NW) && isA(SW)) set(x - 1, y, c + 16, 1);
-          if (E == b && notA(NE) && isA(SE)) set(x + 1, y, c + 16, 2);
-          continue;
-        }
-        if (E == b && isA(N) && isA(S) && notA(NE) && notA(SE)) set(x + 1, y, c, 1);
-        if (W == b && isA(N) && isA(S) && notA(NW) && notA(SW)) set(x - 1, y, c, 3);
-        if (N == b && isA(W) && isA(E) && notA(NW) && notA(NE)) set(x, y - 1, c, 0);
-        if (S == b && isA(W) && isA(E) && notA(SW) && notA(SE)) set(x, y + 1, c, 2);
-        if (N == b && E == b && notA(NW) && notA(NE) && notA(SE)) { set(x, y - 1, c + 2, 0); set(x + 1, y, c + 3, 1); }
-        if (N == b && W == b && notA(NW) && notA(NE) && notA(SW)) { set(x, y - 1, c + 3, 0); set(x - 1, y, c + 2, 3); }
-        if (E == b && S == b && notA(NE) && notA(SE) && notA(SW)) { set(x + 1, y, c + 2, 1); set(x, y + 1, c + 3, 2); }
-        if (W == b && S == b && notA(NW) && notA(SW) && notA(SE)) { set(x - 1, y, c + 3, 3); set(x, y + 1, c + 2, 2); }
-        if (isA(W) && isA(E) && isA(NE) && notA(NW) && N == c + 16) set(x, y - 1, c + 18, 3);
-        if (isA(W) && isA(E) && isA(NW) && notA(NE) && N == c + 16) set(x, y - 1, c + 17, 3);
-        if (isA(W) && isA(E) && isA(SE) && notA(SW) && S == c + 16) set(x, y + 1, c + 17, 1);
-        if (isA(W) && isA(E) && isA(SW) && notA(SE) && S == c + 16) set(x, y + 1, c + 18, 1);
-        if (isA(N) && isA(S) && isA(SW) && notA(NW) && W == c + 16) set(x - 1, y, c + 17, 2);
-        if (isA(N) && isA(S) && isA(NW) && notA(SW) && W == c + 16) set(x - 1, y, c + 18, 2);
-        if (isA(N) && isA(S) && isA(SE) && notA(NE) && E == c + 16) set(x + 1, y, c + 18, 0);
-        if (isA(N) && isA(S) && isA(NE) && notA(SE) && E == c + 16) set(x + 1, y, c + 17, 0);
-        if (N == b && notA(W) && notA(E) && notA(NW) && notA(NE)) set(x, y - 1, c + 20, 3);
-        if (E == b && notA(N) && notA(S) && notA(NE) && notA(SE)) set(x + 1, y, c + 20, 0);
-        if (S == b && notA(W) && notA(E) && notA(SW) && notA(SE)) set(x, y + 1, c + 20, 1);
-        if (W == b && notA(N) && notA(S) && notA(NW) && notA(SW)) set(x - 1, y, c + 20, 2);
-        if (E == b && isA(S) && notA(N) && notA(NE) && notA(SE)) set(x + 1, y, c + 3, 1);
-        if (E == b && isA(N) && notA(S) && notA(NE) && notA(SE)) set(x + 1, y, c + 2, 1);
-        if (S == b && isA(W) && notA(E) && notA(SW) && notA(SE)) set(x, y + 1, c + 3, 2);
-        if (S == b && isA(E) && notA(W) && notA(SW) && notA(SE)) set(x, y + 1, c + 2, 2);
-        if (W == b && isA(S) && notA(N) && notA(NW) && notA(SW)) set(x - 1, y, c + 2, 3);
-        if (W == b && isA(N) && notA(S) && notA(NW) && notA(SW)) set(x - 1, y, c + 3, 3);
-        if (N == b && isA(W) && notA(E) && notA(NW) && notA(NE)) set(x, y - 1, c + 2, 0);
-        if (N == b && isA(E) && notA(W) && notA(NW) && notA(NE)) set(x, y - 1, c + 3, 0);
-      }
-    }
-  }
-}
-
-// Draws a grid of tiles from the atlas, each cell turned clockwise by its quarter turns, over a water layer.
-GenImage RenderGrid(const GenImage& atlas, const TileGrid& g, const GenImage& water) {
-  GenImage out(g.w * kCell, g.h * kCell);
-  for (int ty = 0; ty < g.h; ++ty) {
-    for (int tx = 0; tx < g.w; ++tx) {
-      const int t = g.type[size_t(ty) * g.w + tx], q = g.turns[size_t(ty) * g.w + tx];
-      const int cx = (t % 16) * kCell, cy = (t / 16) * kCell;
+// Draws tiles x0..x0 + w - 1, y0..y0 + h - 1 of a 32 x 32 map as the game draws them: each tile's quad
+// samples the atlas between its four texture corners (so a turned cell shows turned), over the water layer.
+GenImage RenderTiles(const GenImage& atlas, const std::vector<CMapTile>& map, int x0, int y0, int w, int h,
+                     const GenImage& water) {
+  GenImage out(w * kCell, h * kCell);
+  for (int ty = 0; ty < h; ++ty) {
+    for (int tx = 0; tx < w; ++tx) {
+      // Corners top-left, top-right, bottom-left, bottom-right.
+      const CVector2* tex = map[size_t(y0 + ty) * kMapSide + x0 + tx].tex;
       for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
-          int sx = x, sy = y;
-          for (int i = 0; i < q; ++i) {  // one clockwise turn: shown (x, y) comes from (y, n - x)
-            const int nx = sy, ny = kCell - 1 - sx;
-            sx = nx;
-            sy = ny;
-          }
+          const float fx = (x + 0.5f) / kCell, fy = (y + 0.5f) / kCell;
+          const float u = (1 - fy) * ((1 - fx) * tex[0].x + fx * tex[1].x) + fy * ((1 - fx) * tex[2].x + fx * tex[3].x);
+          const float v = (1 - fy) * ((1 - fx) * tex[0].y + fx * tex[1].y) + fy * ((1 - fx) * tex[2].y + fx * tex[3].y);
+          // Texture row 0 (v = 0) is the atlas picture's bottom row.
+          const int ax = std::clamp(int(std::floor(u * atlas.width)), 0, atlas.width - 1);
+          const int ay = std::clamp(int(std::floor((1 - v) * atlas.height)), 0, atlas.height - 1);
           float a;
-          const WaRgb c = WaGet(atlas, cx + sx, cy + sy, &a);
+          const WaRgb c = WaGet(atlas, ax, ay, &a);
           const int ox = tx * kCell + x, oy = ty * kCell + y;
-          const WaRgb w = WaGet(water, ox % water.width, oy % water.height);
-          WaPut(out, ox, oy, WaMixRgb(w, c, a), 1.f);
+          const WaRgb under = WaGet(water, ox % water.width, oy % water.height);
+          WaPut(out, ox, oy, WaMixRgb(under, c, a), 1.f);
         }
       }
     }
@@ -426,6 +357,23 @@ GenImage RenderGrid(const GenImage& atlas, const TileGrid& g, const GenImage& wa
 
 // Shared with the water module: the picture that shows through the transparent water cells.
 GenImage WaWaterBase();
+
+std::vector<CMapTile> WaCompiledPatches(int pass) {
+  const CompilePass& p = kCompilePasses[pass];
+  std::vector<CMapTile> map(size_t(kMapSide) * kMapSide);
+  for (CMapTile& tile : map) SetTileCell(&tile, p.b);
+  auto put = [&](int x, int y) { SetTileCell(&map[size_t(kPatchTop + y) * kMapSide + kPatchLeft + x], p.a); };
+  for (int y = 2; y <= 4; ++y)
+    for (int x = 1; x <= 3; ++x) put(x, y);  // a block
+  put(6, 3);  // a single tile
+  put(9, 2), put(10, 3), put(11, 4);  // a diagonal
+  for (int x = 14; x <= 16; ++x) put(x, 4), put(x, 5);  // an L, and the L mirrored
+  put(14, 2), put(14, 3);
+  for (int x = 19; x <= 21; ++x) put(x, 4), put(x, 5);
+  put(21, 2), put(21, 3);
+  CompileMapOn(map.data(), kMapSide, kMapSide);
+  return map;
+}
 
 void WaMakeTiles(GenSink& sink) {
   GenImage atlas(16 * kCell, 16 * kCell);
@@ -439,8 +387,8 @@ void WaMakeTiles(GenSink& sink) {
   };
   for (int cell = 0; cell < 256; ++cell) plain(cell, FallbackTerrain(cell));
 
-  for (int p = 0; p < 23; ++p) {
-    const Pass& pass = kPasses[p];
+  for (int p = 0; p < kCompilePassCount; ++p) {
+    const CompilePass& pass = kCompilePasses[p];
     const Terrain ta = TerrainOfType(pass.a), tb = TerrainOfType(pass.b);
     const bool waterA = ta == kWater;
     const int pieces[7] = {kEdge, kEndRight, kEndLeft, kBridge, kInnerUp, kInnerDown, kCap};
@@ -483,20 +431,12 @@ void WaMakeTiles(GenSink& sink) {
   }
   sink.AddImage(GenPack::Graphics, "Tiles.dds", atlas, true);
 
-  // One patch per pass: a block, a single tile, a diagonal and an L of A inside B, compiled by the rules.
+  // One patch of each pass, compiled as the editor compiles the map.
   const GenImage water = WaWaterBase();
-  for (int p = 0; p < 23; ++p) {
-    const Pass& pass = kPasses[p];
-    TileGrid g(19, 8, pass.b);
-    auto put = [&](int x, int y) { g.type[size_t(y) * g.w + x] = pass.a; };
-    for (int y = 2; y <= 4; ++y)
-      for (int x = 1; x <= 3; ++x) put(x, y);
-    put(6, 3);
-    put(9, 2), put(10, 3), put(11, 4);
-    for (int x = 14; x <= 16; ++x) put(x, 4), put(x, 5);
-    put(14, 2), put(14, 3);
-    CompilePass(g, pass.a, pass.b, pass.c);
-    sink.AddPreview("Tiles pass " + std::to_string(p + 1) + ": " + TerrainName(pass.a) + " in " + TerrainName(pass.b),
-                    RenderGrid(atlas, g, water));
+  for (int p = 0; p < kCompilePassCount; ++p) {
+    const CompilePass& pass = kCompilePasses[p];
+    sink.AddPreview("Tiles pass " + std::to_string(p + 1) + ": " + TerrainName(int(pass.a)) + " in " +
+                        TerrainName(int(pass.b)),
+                    RenderTiles(atlas, WaCompiledPatches(p), kPatchLeft, kPatchTop, kPatchWidth, kPatchHeight, water));
   }
 }
