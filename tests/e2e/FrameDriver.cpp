@@ -55,6 +55,27 @@ void CaptureBeforeSwap() {
 
 void Push(SDL_Event& event) { SDL_PushEvent(&event); }
 
+// A button event at the pointer's position.
+void PushButton(int button, bool down) {
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = Uint8(button);
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = Uint16(x);
+  e.button.y = Uint16(y);
+  Push(e);
+}
+
+void PushKey(unsigned int key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = SDLKey(key);
+  Push(e);
+}
+
 int Run(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -173,29 +194,9 @@ void FrameDriver::MoveMouse(int x, int y) {
   }
 }
 
-void FrameDriver::ButtonDown(int button) {
-  int x = 0, y = 0;
-  SDL_GetMouseState(&x, &y);
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = Uint8(button);
-  e.button.state = SDL_PRESSED;
-  e.button.x = Uint16(x);
-  e.button.y = Uint16(y);
-  Push(e);
-}
+void FrameDriver::ButtonDown(int button) { PushButton(button, true); }
 
-void FrameDriver::ButtonUp(int button) {
-  int x = 0, y = 0;
-  SDL_GetMouseState(&x, &y);
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONUP;
-  e.button.button = Uint8(button);
-  e.button.state = SDL_RELEASED;
-  e.button.x = Uint16(x);
-  e.button.y = Uint16(y);
-  Push(e);
-}
+void FrameDriver::ButtonUp(int button) { PushButton(button, false); }
 
 void FrameDriver::Click(int x, int y, int button) {
   MoveMouse(x, y);
@@ -203,21 +204,9 @@ void FrameDriver::Click(int x, int y, int button) {
   ButtonUp(button);
 }
 
-void FrameDriver::KeyDown(unsigned int key) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
-  e.key.keysym.sym = SDLKey(key);
-  Push(e);
-}
+void FrameDriver::KeyDown(unsigned int key) { PushKey(key, true); }
 
-void FrameDriver::KeyUp(unsigned int key) {
-  SDL_Event e{};
-  e.type = SDL_KEYUP;
-  e.key.state = SDL_RELEASED;
-  e.key.keysym.sym = SDLKey(key);
-  Push(e);
-}
+void FrameDriver::KeyUp(unsigned int key) { PushKey(key, false); }
 
 void FrameDriver::Key(unsigned int key) {
   KeyDown(key);

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FrameDriver.h"
 #include "app/GLExtensions.h"
 #include "app/GameApp.h"
+#include "DaxInput.h"
 #include "core/GameConfig.h"
 #include "fsound.h"
 #include "screens/ScreenStates.h"
@@ -229,4 +231,57 @@ TEST(GameE2E, FailedStartUpsExitWithOneAndKeepTheFiles) {
     EXPECT_EQ(d.ReadRunFile("data/VeteranDone.bk3"), veteran) << c.name;
     EXPECT_EQ(d.ReadRunFile("data/ChallengeHS.bk3"), scores) << c.name;
   }
+}
+
+TEST(GameE2E, StartsWithoutSoundPacksAndEndsAbnormallyWithOne) {
+  FrameDriver d("no-sound");
+  d.RemoveData("SoundFX.dp3");
+  d.RemoveData("Music.dp3");
+  ASSERT_TRUE(d.StartUp());  // sounds are optional: they stay silent
+  // An error left by earlier GL calls does not fail the extension check.
+  glEnd();
+  EXPECT_TRUE(CheckMultitexture());
+  d.RunFrames(2, 16.0f);
+  // A campaign or mission that cannot be loaded ends the program through the normal shut-down.
+  quitRequested = true;
+  abnormalEnd = true;
+  EXPECT_EQ(d.ShutDown(), 1);
+}
+
+namespace {
+std::vector<std::string> g_inputs;
+void RecordMouse(bool pressed, unsigned int button, int, int) {
+  g_inputs.push_back(std::string(pressed ? "down " : "up ") + std::to_string(button) + " at " +
+                     std::to_string(int(mouseScreen.x)) + "," + std::to_string(int(mouseScreen.y)));
+}
+void RecordKey(bool pressed, unsigned int key) {
+  g_inputs.push_back(std::string(pressed ? "key down " : "key up ") + std::to_string(key));
+}
+}  // namespace
+
+TEST(GameE2E, InjectedInputReachesTheCallbacks) {
+  FrameDriver d("input");
+  ASSERT_TRUE(d.StartUp());
+  engine.input->RegisterFunctionMouse(RecordMouse);
+  engine.input->RegisterFunctionKey(RecordKey);
+  d.MoveMouse(300, 200);
+  d.RunFrames(1, 16.0f);
+  EXPECT_EQ(mouseScreen.x, 300.0f);
+  EXPECT_EQ(mouseScreen.y, 200.0f);
+  EXPECT_EQ(mouseMap.x, 300.0f - scrollOffset.x);
+
+  d.Click(300, 200, 3);
+  d.Key(27);
+  d.KeyDown('a');
+  d.RunFrames(1, 16.0f);
+  EXPECT_EQ(g_inputs, (std::vector<std::string>{"down 3 at 300,200", "up 3 at 300,200", "key down 27", "key up 27",
+                                                "key down 97"}));
+  EXPECT_TRUE(engine.input->GetKeyState('a'));
+  // A click elsewhere is seen by the callback with the mouse of the previous pass.
+  g_inputs.clear();
+  d.Click(40, 50);
+  d.RunFrames(1, 16.0f);
+  EXPECT_EQ(g_inputs, (std::vector<std::string>{"down 1 at 300,200", "up 1 at 300,200"}));
+  EXPECT_EQ(mouseScreen.x, 40.0f);
+  EXPECT_EQ(d.ShutDown(), 0);
 }
