@@ -42,6 +42,13 @@ const size_t kMapTileBytes = 36;
 const size_t kMapObjectBytes = 36;
 const size_t kRegionBytes = 32;
 
+// Block sizes of the ".map" file.
+const size_t kMapTilesBlockBytes = 36864;   // 1024 tile records
+const size_t kMapRegionsBlockBytes = 4096;  // 128 region records
+const size_t kMapMinimapBytes = 3072;       // R, G, B per tile
+// Size of a map without objects; every object adds 36 bytes.
+const size_t kEmptyMapFileBytes = 44044;
+
 static_assert(sizeof(CVector2) == 8, "a vector is two floats");
 static_assert(sizeof(CMapTile) == 52, "tile in memory");
 static_assert(offsetof(CMapTile, type) == 0 && offsetof(CMapTile, topLeft) == 4 &&
@@ -137,4 +144,29 @@ inline CRegion GetRegion(const unsigned char* in) {
   region.bottomRight = GetMapVector(in + 8);
   for (int i = 0; i < 4; ++i) region.links[i] = static_cast<int32_t>(GetMapU32(in + 16 + 4 * i));
   return region;
+}
+
+// Where the blocks of a ".map" file lie, found by walking its three object counts.
+struct CMapFileBlocks {
+  uint32_t counts[3];   // objects of class 128, 64, 32
+  uint64_t objects[3];  // offset of each class's first record
+  uint64_t regions;     // offset of the 128 region records
+  uint64_t minimap;     // offset of the minimap bytes
+  uint64_t end;         // 44044 + 36 * (sum of the counts)
+};
+
+// Fills blocks from the counts in data; false when size bytes cannot hold every block the counts
+// promise. Only bytes inside size are read.
+inline bool FindMapFileBlocks(const unsigned char* data, uint64_t size, CMapFileBlocks* blocks) {
+  uint64_t at = kMapTilesBlockBytes;
+  for (int c = 0; c < 3; ++c) {
+    if (size < at + 4) return false;
+    blocks->counts[c] = GetMapU32(data + at);
+    blocks->objects[c] = at + 4;
+    at += 4 + uint64_t(blocks->counts[c]) * kMapObjectBytes;  // at most about 4.6e11: no overflow
+  }
+  blocks->regions = at;
+  blocks->minimap = at + kMapRegionsBlockBytes;
+  blocks->end = blocks->minimap + kMapMinimapBytes;
+  return size >= blocks->end;
 }

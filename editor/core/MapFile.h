@@ -5,12 +5,7 @@
 #include <string>
 #include <vector>
 
-// Block sizes of the file.
-const size_t kMapTilesBlockBytes = 36864;
-const size_t kMapRegionsBlockBytes = 4096;
-const size_t kMapMinimapBytes = 3072;
-// Size of a map without objects; every object adds 36 bytes.
-const size_t kEmptyMapFileBytes = 44044;
+#include "MapRecords.h"  // the file's records and block sizes
 
 // The Save map command: asks for a name, appends ".map" when missing and writes the map.
 void SaveMapFile();
