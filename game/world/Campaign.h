@@ -30,6 +30,10 @@ struct CCampaignEntry {
 
 static_assert(sizeof(CCampaignEntry) == 528, "campaign entry layout");
 
+// Appends the entries of a campaign index file's bytes ("CampagneInfo.cfg"); reading stops at the
+// first number that cannot be read, and the entry being read is still appended.
+void ReadCampaignIndex(const char* data, unsigned int size, std::vector<CCampaignEntry>& entries);
+
 class CCampaign {
  public:
   uint32_t entryCount;

@@ -2,8 +2,42 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "DaxVector.h"
+#include "hud/Hud.h"
+#include "world/SpawnList.h"
+
+// What one mission block of an operation file asks for, read before anything of it is applied.
+struct COperationBlock {
+  bool hasNumMissions, hasTitle, hasDesc1, hasDesc2, hasCashA, hasCashB, hasMap;
+  uint32_t numMissions;
+  char title[128];
+  char desc1[128];
+  char desc2[256];
+  int32_t cashA;
+  int32_t cashB;
+  int32_t sky;                      // 0 when the block names no weather
+  std::vector<int32_t> music;       // MUSIC values in file order
+  uint8_t turretDisabled[13];
+  uint8_t strikeDisabled[4];
+  uint8_t objectDisabled[4];
+  char mapFile[256];                // TILES of block 0, only when mission 0 is read
+  std::vector<CRadioMessage> messages;
+  std::vector<CSpawnEntry> waves;
+  uint64_t countedEnemies;          // sum of the counts of the waves above
+  std::vector<const char*> refused;  // keyword of every MSG or SPAWN line left out as out of range
+  bool stoppedAtBadNumber;          // a number could not be read; the rest of the file was not read
+
+  COperationBlock();
+};
+
+// Reads the block of mission index from an operation file's bytes; false only without data.
+bool ReadOperationBlock(const char* data, unsigned int size, uint32_t index, COperationBlock& block);
+
+// Reads the map an operation names (file, pack or null for disk); tests may put their own here.
+typedef bool (*OperationMapLoader)(const char* file, const char* pack);
+extern OperationMapLoader operationMapLoader;
 
 class CMission {
  public:
@@ -28,4 +62,10 @@ class CMission {
   bool LoadOperation(uint32_t index, const char* opFile, const char* pack);
   // The only damage that HQs and Fake HQs take.
   void DamageBuildingAt(CVector2 pos, float damage);
+  // True when the operation has a mission after subMission (never with no missions).
+  bool HasNextMission(uint32_t subMission) const;
+  // Counts the intact HQs of the HQ list that are not Fake HQs.
+  void CountIntactHQs();
+  // Counts a destroyed HQ and ends the mission when the rules say so.
+  void LoseHq();
 };
