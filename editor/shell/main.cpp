@@ -1,0 +1,4 @@
+// Bulwark3_Editor: the map editor program.
+#include "EditorShell.h"
+
+int main() { return RunEditor(); }
