@@ -27,12 +27,16 @@ class CHud {
   int32_t checkOff;       // "CheckOff.tga"
   std::vector<CRadioMessage> messages;  // in the order they were added
 
+  // Every texture slot -1 until Init loads it.
+  CHud();
   // Loads the ten textures; false at the first that fails.
   bool Init();
   void Draw();
   // Advances the radio messages (clock units of 0.1 per ms).
   void Update(float ms);
   void ClearMessages();
+  // Appends a message with its clock at 0 and its sound not yet played; the text is cut at 255 bytes.
+  void AddMessage(float x, float y, float start, float duration, int32_t portrait, const char* text);
   // The text of an id in the language of gameConfig.english; "" for ids outside the table.
   const char* GetText(int id);
   // Texture slot as an axis-aligned quad with its top-left corner at (x, y); wrap modes set to clamp.
@@ -42,5 +46,8 @@ class CHud {
   // The box behind a radio message; only y is used.
   void DrawMessageFrame(float x, float y);
 };
+
+// The alpha a radio message is drawn with at its clock (0..1); false while it is not drawn yet.
+bool RadioMessageAlpha(const CRadioMessage& message, float* alpha);
 
 extern CHud hud;
