@@ -173,6 +173,13 @@ void FrameDriver::RunFrames(int n, float ms) {
   g_captureNext = nullptr;
 }
 
+void FrameDriver::DrawFrame(const std::function<void()>& draw) {
+  draw();
+  g_captureNext = &lastFrame_;
+  SwapGameBuffers();
+  g_captureNext = nullptr;
+}
+
 bool FrameDriver::RunUntil(const std::function<bool()>& done, int maxFrames, float ms) {
   for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;

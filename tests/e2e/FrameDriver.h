@@ -62,6 +62,9 @@ class FrameDriver {
   void SetActive(bool active);  // the window gains or loses the focus
   // Moves the clock without a pass (time spent elsewhere).
   void AdvanceClock(float ms);
+  // One frame drawn by draw() in place of a pass, for a part of a screen that no pass reaches yet;
+  // read before its swap and kept as the last frame.
+  void DrawFrame(const std::function<void()>& draw);
 
   // The frame of the last pass, read just before its swap.
   const Frame& LastFrame() const { return lastFrame_; }

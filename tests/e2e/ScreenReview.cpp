@@ -13,7 +13,17 @@
 #include <functional>
 #include <string>
 
+#include <GL/gl.h>
+
+#include "DaxTexMan.h"
 #include "FrameDriver.h"
+#include "app/GameApp.h"
+#include "app/GameAssets.h"
+#include "core/GameConfig.h"
+#include "hud/Hud.h"
+#include "screens/ScreenStates.h"
+#include "world/Campaign.h"
+#include "world/ObjectManager.h"
 
 namespace {
 
@@ -35,8 +45,87 @@ bool StartUpChain(FrameDriver& d, const Shot& shot, const Shot& shotStartUp) {
   return true;
 }
 
+// The battlefield under the HUD until the game screen draws it: grass, free concrete under each HQ,
+// the strike icons; then the HUD itself.
+void DrawHudScene() {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glColor3f(1, 1, 1);
+  engine.texMan->Bind(unsigned(texTiles));
+  for (int ty = 0; ty < 12; ++ty) {
+    for (int tx = 0; tx < 16; ++tx) {
+      bool plate = false;
+      for (const CMapObject& o : objectManager.hqList)
+        plate = plate || (int(o.pos.x + scrollOffset.x) / 64 == tx && int(o.pos.y + scrollOffset.y) / 64 == ty);
+      const int cell = plate ? 112 : 160;  // free concrete, grass
+      const float s0 = (cell % 16) / 16.0f, t0 = 1.0f - (cell / 16) / 16.0f, step = 1 / 16.0f;
+      glBegin(GL_QUADS);
+      glTexCoord2f(s0, t0);
+      glVertex2f(tx * 64.0f, ty * 64.0f);
+      glTexCoord2f(s0 + step, t0);
+      glVertex2f(tx * 64.0f + 64, ty * 64.0f);
+      glTexCoord2f(s0 + step, t0 - step);
+      glVertex2f(tx * 64.0f + 64, ty * 64.0f + 64);
+      glTexCoord2f(s0, t0 - step);
+      glVertex2f(tx * 64.0f, ty * 64.0f + 64);
+      glEnd();
+    }
+  }
+  for (int i = 0; i < 4; ++i) hud.DrawImage(160.0f + 50 * i, 10, unsigned(texShopIcnAir[i]), 30, 30);
+  hud.Draw();
+}
+
+CMapObject ReviewHq(uint32_t type, float x, float y, float health) {
+  CMapObject o{};
+  o.type = type;
+  o.pos = CVector2(x, y);
+  o.health = health;
+  return o;
+}
+
+// The HUD of the three layouts over a plain battlefield: the campaign's bar with a radio message,
+// Rescue's full bar over its score, Survival's score alone with a German message fading in.
+bool HudChain(FrameDriver& d, const Shot& shot, const Shot&) {
+  if (!d.StartUp()) return false;
+  scrollOffset = CVector2(0, 0);
+  gameConfig.english = 1;
+  campaign.mission.intactHQs = 2;
+  campaign.mission.civiliansKilled = 1;
+  const int32_t stock[4] = {3, 0, 1, 2};
+  for (int i = 0; i < 4; ++i) campaign.tileMap.strikeStock[i] = stock[i];
+  objectManager.hqList = {ReviewHq(0, 352, 352, 100), ReviewHq(0, 608, 416, 50), ReviewHq(15, 800, 224, 25)};
+
+  campaign.gameType = GameType::Campaign;
+  campaign.mission.progress = 62;
+  hud.AddMessage(200, 560, 0, 300, 1, "Command here.\256Hold the bridge until the convoy\256is through!");
+  hud.Update(1000.0f);
+  d.DrawFrame(DrawHudScene);
+  shot("13-hud-campaign");
+
+  hud.ClearMessages();
+  campaign.gameType = GameType::Rescue;
+  campaign.mission.progress = 150;  // drawn full
+  campaign.score = 4210.7f;
+  d.DrawFrame(DrawHudScene);
+  shot("13-hud-rescue");
+
+  campaign.gameType = GameType::Survival;
+  campaign.score = 18345;
+  gameConfig.english = 0;
+  hud.AddMessage(200, 560, 100, 300, 3, "Sie kommen von allen Seiten!\256Haltet die Stellung, bis Verst\344rkung kommt!");
+  hud.Update(750.0f);  // half way into its fade-in
+  d.DrawFrame(DrawHudScene);
+  shot("13-hud-survival");
+  hud.ClearMessages();
+  objectManager.hqList.clear();
+  return true;
+}
+
 const ReviewChain kChains[] = {
     {"startup", StartUpChain},
+    {"hud", HudChain},
 };
 
 int RunChain(const ReviewChain& chain, const std::string& out) {

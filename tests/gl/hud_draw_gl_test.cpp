@@ -1,12 +1,9 @@
 // The HUD as it reaches the screen: its images, the bars by game type, the HQ health bars and the
-// radio messages, read back pixel by pixel from plain-coloured test images; and review pictures of
-// the three layouts drawn with the generated data.
+// radio messages, read back pixel by pixel from plain-coloured test images.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <IL/il.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -23,7 +20,6 @@
 #include "TexGLSupport.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
-#include "app/GameAssets.h"
 #include "core/GameConfig.h"
 #include "hud/Hud.h"
 #include "screens/ScreenStates.h"
@@ -126,36 +122,17 @@ struct Pixels {
     const size_t i = size_t((767 - y) * 1024 + x) * 4;
     return Rgba{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
   }
-  bool SavePng(const std::string& path) const {
-    ILuint image = 0;
-    ilGenImages(1, &image);
-    ilBindImage(image);
-    bool ok = ilTexImage(1024, 768, 1, 4, IL_RGBA, IL_UNSIGNED_BYTE, const_cast<uint8_t*>(rgba.data()));
-    ilRegisterOrigin(IL_ORIGIN_LOWER_LEFT);
-    ilEnable(IL_FILE_OVERWRITE);
-    ok = ok && ilSave(IL_PNG, path.c_str());
-    ilDeleteImages(1, &image);
-    return ok;
-  }
 };
 
-Pixels ReadFrame() {
+Pixels DrawHud() {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  hud.Draw();
   Pixels p;
   p.rgba.resize(1024 * 768 * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
   return p;
-}
-
-void ClearFrame() {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-Pixels DrawHud() {
-  ClearFrame();
-  hud.Draw();
-  return ReadFrame();
 }
 
 ::testing::AssertionResult Near(const Rgba& got, const Rgba& want, int tolerance = 3) {
@@ -393,79 +370,4 @@ TEST_F(HudGL, ImageQuads) {
   GLfloat m[16];
   glGetFloatv(GL_MODELVIEW_MATRIX, m);
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(m[i], i % 5 == 0 ? 1.0f : 0.0f, 1e-5) << i;
-}
-
-// Pictures for a person to look at: the three layouts drawn with the game's generated images and
-// font over a plain battlefield, written to the review folder of the build.
-TEST(HudReviewGL, WritesLayoutPictures) {
-  ScratchDir dir("hud-review");
-  ASSERT_EQ(symlink((BinaryDir() + "/data").c_str(), "data"), 0);
-  ASSERT_TRUE(StartEngine());
-  ASSERT_TRUE(hud.Init());
-  const int tiles = engine.texMan->Add("Tiles.dds", false, "data/Graphics.dp3");
-  int icons[4];
-  for (int i = 0; i < 4; ++i)
-    icons[i] = engine.texMan->Add(("ShopIcnAir00" + std::to_string(i + 1) + ".bmp").c_str(), false,
-                                  "data/Graphics.dp3");
-  ASSERT_TRUE(LoadFont("data/Fontwidth_std.fwf"));
-  const std::string out = BinaryDir() + "/review";
-  mkdir(out.c_str(), 0755);
-
-  // Plain ground, a concrete plate under each HQ, then the strike icons as the game view draws them.
-  auto battlefield = [&] {
-    ClearFrame();
-    glEnable(GL_TEXTURE_2D);
-    glColor3f(1, 1, 1);
-    engine.texMan->Bind(unsigned(tiles));
-    for (int ty = 0; ty < 12; ++ty) {
-      for (int tx = 0; tx < 16; ++tx) {
-        bool plate = false;
-        for (const CMapObject& o : objectManager.hqList)
-          plate = plate || (int(o.pos.x + scrollOffset.x) / 64 == tx && int(o.pos.y + scrollOffset.y) / 64 == ty);
-        const int cell = plate ? 112 : 160;  // free concrete, grass
-        const float s0 = (cell % 16) / 16.0f, t0 = 1.0f - (cell / 16) / 16.0f;
-        glBegin(GL_QUADS);
-        glTexCoord2f(s0, t0);
-        glVertex2f(tx * 64.0f, ty * 64.0f);
-        glTexCoord2f(s0 + 1 / 16.0f, t0);
-        glVertex2f(tx * 64.0f + 64, ty * 64.0f);
-        glTexCoord2f(s0 + 1 / 16.0f, t0 - 1 / 16.0f);
-        glVertex2f(tx * 64.0f + 64, ty * 64.0f + 64);
-        glTexCoord2f(s0, t0 - 1 / 16.0f);
-        glVertex2f(tx * 64.0f, ty * 64.0f + 64);
-        glEnd();
-      }
-    }
-    for (int i = 0; i < 4; ++i) hud.DrawImage(160.0f + 50 * i, 10, unsigned(icons[i]), 30, 30);
-    hud.Draw();
-    return ReadFrame();
-  };
-
-  ResetHudState();
-  gameConfig.english = 1;
-  campaign.mission.intactHQs = 2;
-  campaign.mission.civiliansKilled = 1;
-  const int32_t stock[4] = {3, 0, 1, 2};
-  for (int i = 0; i < 4; ++i) campaign.tileMap.strikeStock[i] = stock[i];
-  objectManager.hqList = {Hq(0, 352, 352, 100), Hq(0, 608, 416, 50), Hq(15, 800, 224, 25)};
-
-  campaign.gameType = GameType::Campaign;
-  campaign.mission.progress = 62;
-  hud.AddMessage(200, 560, 0, 300, 1, "Command here.\256Hold the bridge until the convoy\256is through!");
-  hud.messages[0].clock = 100;
-  EXPECT_TRUE(battlefield().SavePng(out + "/hud-campaign.png"));
-
-  hud.ClearMessages();
-  campaign.gameType = GameType::Rescue;
-  campaign.mission.progress = 150;  // drawn full
-  campaign.score = 4210.7f;
-  EXPECT_TRUE(battlefield().SavePng(out + "/hud-rescue.png"));
-
-  campaign.gameType = GameType::Survival;
-  campaign.score = 18345;
-  gameConfig.english = 0;
-  hud.AddMessage(200, 560, 100, 300, 3, "Sie kommen von allen Seiten!\256Haltet durch!");
-  hud.messages[0].clock = 75;  // fading in
-  EXPECT_TRUE(battlefield().SavePng(out + "/hud-survival.png"));
-  engine.UnInit();
 }
