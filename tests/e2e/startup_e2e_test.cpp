@@ -203,8 +203,8 @@ TEST(GameE2E, FailedStartUpsExitWithOneAndKeepTheFiles) {
     const char* message;
   };
   const Case cases[] = {
-      {"no-graphics", "SDL_AUDIODRIVER=dummy", "cannot load Loader0.jpg from data/Graphics.dp3"},
-      {"damaged-graphics", "SDL_AUDIODRIVER=dummy", "cannot load Loader0.jpg from data/Graphics.dp3"},
+      {"no-graphics", "SDL_AUDIODRIVER=dummy", "the HUD images cannot be loaded from data/Graphics.dp3"},
+      {"damaged-graphics", "SDL_AUDIODRIVER=dummy", "the HUD images cannot be loaded from data/Graphics.dp3"},
       {"no-window", "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy", "no OpenGL window could be opened"},
   };
   const std::string settings = Bytes({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0});
