@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -144,6 +145,37 @@ TEST_F(EditorProgram, StartsWithOneUnitPerPixelOverTheWholeGlArea) {
   // A painted tile lands under the pointer: the click position maps to window pixels unchanged.
   Xdo(At(4 * 64 + 32, 4 * 64 + 32) + " click 1");
   ASSERT_TRUE(PumpUntil([] { return g_tiles[4 * 32 + 4].type == 0; }));
+
+  // After a size change the projection still gives one unit per pixel of the new area.
+  Xdo("search --name '^Bulwark3 Editor$' windowsize 800 600");
+  ASSERT_TRUE(PumpUntil([] {
+    GLint v[4];
+    glGetIntegerv(GL_VIEWPORT, v);
+    return v[2] == 800 && v[3] < 600;
+  }));
+  glGetIntegerv(GL_VIEWPORT, view);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  ASSERT_EQ(gluProject(100, 50, 0, model, projection, view, &wx, &wy, &wz), GL_TRUE);
+  EXPECT_NEAR(wx, 100, 1e-3);
+  EXPECT_NEAR(wy, view[3] - 50.0, 1e-3);
+}
+
+TEST_F(EditorProgram, KeysCountOnlyWhileTheEditorHasTheFocus) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  XSetInputFocus(display, None, RevertToNone, CurrentTime);
+  XSync(display, False);
+  Xdo(At(600, 400) + " keydown ctrl keydown w");
+  Pump(100);
+  Xdo("keyup ctrl keyup w");
+  EXPECT_EQ(g_mode, kModePlacement);
+  EXPECT_EQ(g_scroll.y, 0.0f);
+  XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+  XSync(display, False);
+  Xdo("keydown ctrl");
+  EXPECT_TRUE(PumpUntil([] { return g_mode == kModeSelection; }));
+  Xdo("keyup ctrl");
+  XCloseDisplay(display);
 }
 
 TEST_F(EditorProgram, PaintsZoomsAndSwitchesScreensFromRealInput) {

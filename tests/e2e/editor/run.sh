@@ -28,6 +28,14 @@ set -e
 [ "$status" -eq 1 ] || fail "without a display the exit code is $status"
 grep -q "Cannot open the display" "$work/nodisplay.out" || fail "no message without a display"
 
+# Without its data start-up fails, and the exit code says so.
+mkdir "$work/empty"
+set +e
+(cd "$work/empty" && "$editor" >"$work/nodata.out" 2>&1)
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "without data the exit code is $status"
+
 (cd "$work" && exec "$editor" >"$work/editor.out" 2>&1) &
 pid=$!
 timeout 30 xdotool search --sync --onlyvisible --name '^Bulwark3 Editor$' >/dev/null || fail "no editor window"
@@ -51,12 +59,39 @@ near() {  # near "r g b" R G B TOLERANCE
 }
 settle() { sleep 0.5; }
 
-# Paint tile (5, 3) with the picked concrete; make a region in Region mode; back to Placement mode.
+# Escape closes nothing.
+xdotool mousemove 600 400 key Escape
+settle
+xdotool search --onlyvisible --name '^Bulwark3 Editor$' >/dev/null || fail "Escape closed the window"
+
+# Paint tile (5, 3) with the picked concrete.
 xdotool mousemove 352 249 click 1
+settle
+
+# Ctrl: the palette, the picked atlas cell highlighted, the hover label for the cell under the pointer.
+xdotool mousemove 697 307 keydown ctrl
+settle
+xdotool keyup ctrl
+settle
+shot "$review/editor-palette.png"
+read -r r g b <<<"$(pixel "$review/editor-palette.png" 35 60)"
+[ "$r" -gt $((b + 80)) ] || fail "picked cell not highlighted: $r $g $b"
+
+# Pick a class-128 object, back to the map and place it; two regions in Region mode, linked in
+# Link mode; back to Placement mode.
+xdotool click 1 keydown ctrl
+settle
+xdotool keyup ctrl mousemove 420 560 click 1
 settle
 xdotool mousemove 30 444 click 1
 settle
 xdotool mousemove 600 225 mousedown 1 mousemove 700 280 mousemove 800 345 mouseup 1
+settle
+xdotool mousemove 850 450 mousedown 1 mousemove 1000 600 mouseup 1
+settle
+xdotool mousemove 30 464 click 1
+settle
+xdotool mousemove 700 280 click 1 sleep 0.2 mousemove 900 520 click 1
 settle
 xdotool mousemove 30 425 click 1 mousemove 900 650
 settle
@@ -69,19 +104,27 @@ near "$(pixel "$review/editor-map.png" 700 225)" 77 153 255 3 ||
   near "$(pixel "$review/editor-map.png" 700 224)" 77 153 255 3 || fail "no region outline"
 convert "$review/editor-map.png" -crop 136x391+0+350 +repage "$review/editor-toolbox.png"
 
-# Ctrl: the palette, the picked atlas cell highlighted, the hover label for the cell under the pointer.
-xdotool mousemove 700 425 keydown ctrl
+# Water painted by dragging, as a block and a single tile, then Compile map from the tool box.
+xdotool mousemove 35 300 keydown ctrl
 settle
 xdotool keyup ctrl
 settle
-shot "$review/editor-palette.png"
-read -r r g b <<<"$(pixel "$review/editor-palette.png" 35 60)"
-[ "$r" -gt $((b + 80)) ] || fail "picked cell not highlighted: $r $g $b"
-
-# Ctrl again back to the map, Shift zooms out: the map ends at 819 pixels.
-xdotool keydown ctrl
+xdotool click 1 keydown ctrl
 settle
-xdotool keyup ctrl keydown shift
+# (the toolkit merges motion it has not read yet, so the drag takes its time)
+xdotool keyup ctrl mousemove 500 450 mousedown 1 sleep 0.1 mousemove 560 450 sleep 0.1 mousemove 620 450 \
+  sleep 0.1 mousemove 620 510 sleep 0.1 mousemove 560 510 sleep 0.1 mousemove 500 510 sleep 0.1 mouseup 1 \
+  mousemove 800 650 click 1
+settle
+xdotool mousemove 70 516 click 1 mousemove 900 700
+settle
+shot "$review/editor-compiled.png"
+# The grass above the block's middle column became the straight shore piece, unlike plain grass.
+[ "$(pixel "$review/editor-compiled.png" 560 395)" != "$(pixel "$review/editor-compiled.png" 560 330)" ] ||
+  fail "Compile map left the grass by the water plain"
+
+# Shift zooms out: the map ends at 819 pixels.
+xdotool keydown shift
 settle
 xdotool keyup shift
 settle
