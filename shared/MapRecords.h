@@ -146,6 +146,24 @@ inline CRegion GetRegion(const unsigned char* in) {
   return region;
 }
 
+// The texture corners of cell 0..15 of a 4 x 4 object sheet, row 0 at the top of the image.
+inline void ObjectCellTex(uint32_t cell, CVector2* topLeft, CVector2* bottomRight) {
+  const float column = float(cell % 4);
+  const float row = float(cell / 4);
+  *topLeft = CVector2(column / 4.0f, 1.0f - row / 4.0f);
+  *bottomRight = CVector2((column + 1.0f) / 4.0f, 1.0f - (row + 1.0f) / 4.0f);
+}
+
+// A new, intact object showing the sheet cell of its type.
+inline CMapObject NewMapObject(uint32_t type, CVector2 pos, float health) {
+  CMapObject object = {};
+  object.type = type;
+  ObjectCellTex(type, &object.texTopLeft, &object.texBottomRight);
+  object.pos = pos;
+  object.health = health;
+  return object;
+}
+
 // Where the blocks of a ".map" file lie, found by walking its three object counts.
 struct CMapFileBlocks {
   uint32_t counts[3];   // objects of class 128, 64, 32

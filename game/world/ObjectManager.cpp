@@ -73,10 +73,7 @@ void CObjectManager::SetTile(int list, unsigned int index, unsigned int cell) {
   }
   if (index >= objects->size()) return;
   CMapObject& o = (*objects)[index];
-  const float column = float(cell % 4);
-  const float row = float(cell / 4);
-  o.texTopLeft = CVector2(column / 4.0f, 1.0f - row / 4.0f);
-  o.texBottomRight = CVector2((column + 1.0f) / 4.0f, 1.0f - (row + 1.0f) / 4.0f);
+  ObjectCellTex(cell, &o.texTopLeft, &o.texBottomRight);
 }
 
 void CObjectManager::Draw() {

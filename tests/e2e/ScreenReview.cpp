@@ -15,14 +15,19 @@
 
 #include <GL/gl.h>
 
+#include "../support/WorldBaseDraw.h"
 #include "DaxTexMan.h"
 #include "FrameDriver.h"
+#include "MapDocument.h"
+#include "MapFile.h"
+#include "TileCells.h"
 #include "app/GameApp.h"
 #include "app/GameAssets.h"
 #include "core/GameConfig.h"
 #include "hud/Hud.h"
 #include "screens/ScreenStates.h"
 #include "world/Campaign.h"
+#include "world/EffectManager.h"
 #include "world/ObjectManager.h"
 
 namespace {
@@ -123,9 +128,85 @@ bool HudChain(FrameDriver& d, const Shot& shot, const Shot&) {
   return true;
 }
 
+void FillTiles(int c0, int r0, int c1, int r1, unsigned int type) {
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) SetMapTile(unsigned(r * 32 + c), type);
+}
+
+CMapObject ReviewObject(uint32_t type, float x, float y, float health) {
+  return NewMapObject(type, CVector2(x, y), health);
+}
+
+// A small base by a lake, made and saved with the editor's own code.
+void WriteReviewMap(const char* path) {
+  NewMapDocument();
+  FillTiles(9, 0, 15, 4, 128);
+  FillTiles(11, 5, 14, 6, 128);
+  FillTiles(0, 9, 4, 11, 224);
+  FillTiles(12, 9, 15, 11, 176);
+  CompileMap();
+  FillTiles(2, 2, 6, 5, 112);
+  SetMapTile(2 * 32 + 2, 96);
+  SetMapTile(5 * 32 + 6, 96);
+  SetMapTile(4 * 32 + 3, 17);
+  SetMapTile(3 * 32 + 6, 1);
+  FillTiles(7, 8, 8, 8, 80);
+  g_objects128 = {ReviewObject(0, 288, 224, 100), ReviewObject(0, 608, 600, 100), ReviewObject(5, 96, 448, 100),
+                  ReviewObject(6, 800, 450, 100)};
+  g_objects64 = {ReviewObject(0, 850, 620, 60), ReviewObject(1, 900, 680, 60), ReviewObject(9, 500, 420, 60),
+                 ReviewObject(7, 160, 80, 60)};
+  g_objects32 = {ReviewObject(5, 420, 200, 20), ReviewObject(5, 440, 220, 20), ReviewObject(6, 400, 300, 20),
+                 ReviewObject(6, 432, 300, 20), ReviewObject(3, 230, 360, 20), ReviewObject(0, 760, 700, 20),
+                 ReviewObject(9, 370, 130, 20), ReviewObject(13, 300, 520, 20)};
+  WriteMapFile(path);
+}
+
+void DrawWorldScene() { DrawWorldBase(texTiles, texWater2); }
+
+// The world base on the real data until the game screen draws it: a map with objects, wrecks and
+// decoys, an explosion with its debris and smoke, and each weather layer.
+bool WorldBaseChain(FrameDriver& d, const Shot& shot, const Shot&) {
+  if (!d.StartUp()) return false;
+  WriteReviewMap("review.map");
+  if (!campaign.tileMap.LoadMap("review.map", nullptr)) return false;
+  scrollOffset = CVector2();
+  objectManager.hqList.push_back(ReviewObject(15, 480, 544, 100));  // a Fake HQ on its decoy ground
+  objectManager.SetTile(1, 1, 1);                                   // the second HQ damaged
+  objectManager.DamageProps(CVector2(416, 300), 0, 10);             // two sandbag pieces wrecked
+  effectManager.Clear();
+  d.DrawFrame(DrawWorldScene);
+  shot("60-world-map");
+
+  objectManager.DamageProps(CVector2(430, 210), 0, 25);  // both barrels go up
+  effectManager.AddEffect(5, CVector2(608, 600), 0, false);
+  effectManager.AddEffect(7, CVector2(700, 250), 0, false);
+  effectManager.AddEffect(4, CVector2(200, 600), 0, false);
+  for (int i = 0; i < 6; ++i) effectManager.AddParticle(2, CVector2(608, 600));
+  for (int i = 0; i < 12; ++i) effectManager.AddSmoke(560.0f + 8 * i, 640.0f - 3 * i, 0.4f, 0.4f, 0.4f, 14, 0.5f, 0.6f);
+  for (int i = 0; i < 10; ++i) effectManager.Update(16.0f);
+  d.DrawFrame(DrawWorldScene);
+  shot("61-world-explosion");
+  effectManager.Clear();
+
+  const struct {
+    int weather;
+    const char* name;
+  } skies[] = {{Weather::Rain, "62-world-rain"}, {Weather::Snow, "63-world-snow"}, {Weather::Fog, "64-world-fog"},
+               {Weather::Night, "65-world-night"}};
+  for (const auto& sky : skies) {
+    effectManager.weather = sky.weather;
+    for (int i = 0; i < 20; ++i) effectManager.Update(16.0f);
+    d.DrawFrame(DrawWorldScene);
+    shot(sky.name);
+  }
+  effectManager.weather = Weather::None;
+  return true;
+}
+
 const ReviewChain kChains[] = {
     {"startup", StartUpChain},
     {"hud", HudChain},
+    {"worldbase", WorldBaseChain},
 };
 
 int RunChain(const ReviewChain& chain, const std::string& out) {

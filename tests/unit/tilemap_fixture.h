@@ -15,14 +15,7 @@
 
 // A placed object as the editor makes it: the sheet cell of its type and the health of its class.
 inline CMapObject EditorObject(uint32_t type, float x, float y, float health) {
-  CMapObject o = {};
-  o.type = type;
-  const float c = float(type % 4), r = float(type / 4);
-  o.texTopLeft = CVector2(c / 4.0f, 1.0f - r / 4.0f);
-  o.texBottomRight = CVector2((c + 1.0f) / 4.0f, 1.0f - (r + 1.0f) / 4.0f);
-  o.pos = CVector2(x, y);
-  o.health = health;
-  return o;
+  return NewMapObject(type, CVector2(x, y), health);
 }
 
 // The editor's document: a few meaningful tiles (one turned), three HQs among the class-128 props,
