@@ -2,10 +2,15 @@
 // (EnemyBehaviour.cpp) and weapons (EnemyWeapons.cpp) work on the same records.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "DaxVector.h"
+
+struct CMapObject;
+
+const int kEnemyTypes = 24;
 
 namespace EnemyState {
 enum : int32_t { FollowPath = 0, PathEnd = 1, Attack = 2, Approach = 3, Turn = 4 };
@@ -54,6 +59,13 @@ class CEnemyManager {
   // The weapon of a type, used once (EnemyWeapons.cpp).
   void Fire(CVector2 pos, CVector2 target, float heading, int32_t objIdx, int32_t type);
   void Clear();
+
+  // Erases one enemy in place. While Update walks the list, the enemy it is stepping stays the one
+  // it steps: DamageArea may erase enemies from inside that pass (a beam setting off a barrel).
+  void EraseEnemy(size_t index);
+
+  int32_t walkIndex = -1;   // the enemy Update is stepping; -1 outside the pass
+  bool walkErased = false;  // that enemy was erased while it was being stepped
 };
 
 extern CEnemyManager enemyManager;
@@ -75,5 +87,11 @@ CNearestTarget FindNearestShelter(CVector2 p);
 float GetDistance(CVector2 a, CVector2 b);
 // 40 < x < 2008 and 40 < y < 2008.
 bool IsInsideMap(CVector2 p);
+// Types 14, 15, 16, 17, 18 and 22.
+bool IsAirborne(int32_t type);
+// The HQ-list object of an index, or null for an index outside the list.
+const CMapObject* HqObject(int32_t index);
+// dir := the unit vector from one point toward another; false (dir unchanged) when they coincide.
+bool DirectionTo(CVector2 from, CVector2 to, CVector2& dir);
 // 2-D texturing and blending with source alpha, one minus source alpha.
 void EnableAlphaBlend();
