@@ -6,6 +6,7 @@
 
 #include "GameVector.h"
 #include "enemy_fixtures.h"
+#include "world/EffectManager.h"
 
 namespace {
 
@@ -195,4 +196,46 @@ TEST(BulletMgr, ClearKeepsTheSavedMinesForARetry) {
   ASSERT_EQ(bulletManager.mines.size(), 2u);
   EXPECT_EQ(bulletManager.mines[0].type, 9);
   EXPECT_EQ(bulletManager.mines[1].damage, 60.0f);
+}
+
+TEST(BulletMgr, TrailingShotsPuffFromTheirSecondUpdateOn) {
+  EnemyWorld world("bullet-trails");
+  for (int32_t type : {0, 1, 2, 3, 4, 5, 7, 8}) {
+    SCOPED_TRACE(type);
+    bulletManager.Clear();
+    effectManager.Clear();
+    AddPlayerShot(CVector2(100, 100), CVector2(100, 2000), type, 0.1f, 1);
+    bulletManager.Update(10);
+    EXPECT_TRUE(effectManager.smoke.empty());
+    for (int i = 0; i < 5; ++i) bulletManager.Update(10);
+    const bool trails = type == 2 || type == 3 || type == 5 || type == 7 || type == 8;
+    ASSERT_EQ(effectManager.smoke.size(), trails ? 3u : 0u) << "a puff every second update";
+    if (trails) ExpectNear(effectManager.smoke[0].pos, 100, 102, 1e-4f);
+  }
+}
+
+TEST(BulletMgr, ImpactEffectsSplashOnWaterAndOffTheMapShowTheOrdinaryOne) {
+  EnemyWorld world("bullet-splash");
+  campaign.tileMap.type[CTileMap::TileIndexAt(500, 500)] = TileWater;
+  campaign.tileMap.type[64] = TileWater;  // the tile an unchecked look-up of (2050, 100) would read
+  struct ImpactCase {
+    int32_t type;
+    CVector2 at;
+    int32_t effect;
+  };
+  const ImpactCase cases[] = {
+      {0, {500, 500}, 9}, {1, {500, 500}, 9}, {4, {500, 500}, 9}, {0, {700, 500}, 0}, {5, {500, 500}, 1},
+      {2, {500, 500}, 4}, {3, {500, 500}, 1}, {7, {500, 500}, 10}, {8, {500, 500}, 1}, {11, {500, 500}, 7},
+      {0, {2050, 100}, 0}, {4, {-30, 100}, 0}, {1, {100, 2100}, 0},
+  };
+  for (const ImpactCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " at " << c.at.x << ", " << c.at.y);
+    effectManager.Clear();
+    AddPlayerShot(CVector2(c.at.x, c.at.y - 50), c.at, c.type, 1, 1);
+    RunShots(10, 10);
+    EXPECT_TRUE(bulletManager.shots.empty());
+    ASSERT_EQ(effectManager.effects.size(), 1u);
+    EXPECT_EQ(effectManager.effects[0].kind, c.effect);
+    ExpectNear(effectManager.effects[0].pos, c.at.x, c.at.y, 1e-3f);
+  }
 }

@@ -80,8 +80,11 @@ TEST(EnemyBehaviour, SoldierFollowsItsRegionPathToAnHqAndAttacksIt) {
   EXPECT_EQ(shot.owner, 0);
   EXPECT_EQ(shot.type, 4);
   EXPECT_NEAR(GetDistance(shot.impact, CVector2(630, 1150)), 0, 25);
-  // It keeps firing every reload while the object stands.
+  // It keeps firing every reload while the object stands; every shot lands on the HQ.
   EXPECT_EQ(RunEnemies(32 * 4, 20), 4);
+  for (int i = 0; i < 100 && !bulletManager.shots.empty(); ++i) bulletManager.Update(20);
+  EXPECT_TRUE(bulletManager.shots.empty());
+  EXPECT_NEAR(objectManager.hqList[0].health, 100 - 5 * 1.2f, 1e-4f);
 }
 
 TEST(EnemyBehaviour, TankFiresOnArrivalBecauseItsTimerRanOnThePath) {

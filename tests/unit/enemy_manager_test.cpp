@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "enemy_fixtures.h"
 #include "world/Campaign.h"
+#include "world/EffectManager.h"
 
 namespace {
 
@@ -323,6 +324,42 @@ TEST(EnemyMgr, TheSixthCivilianKilledEndsTheMissionOutsideRescue) {
       const bool ends = i == 5 && gameType != GameType::Rescue;
       EXPECT_EQ(campaign.mission.ended, ends ? 1 : 0) << i;
       EXPECT_EQ(campaign.endReason, ends ? MissionEndReason::CiviliansKilled : MissionEndReason::PlayerQuit);
+    }
+  }
+}
+
+TEST(EnemyMgr, DeathsLeaveTheEffectsAndDebrisOfTheirGroup) {
+  struct DeathCase {
+    int32_t type;
+    int32_t kind;
+    std::vector<int32_t> effects;  // 2 and 8 lie turned like the body: heading + 180
+    size_t debris, sparks;
+  };
+  const DeathCase cases[] = {
+      {1, 0, {2}, 0, 0},    {0, 1, {8}, 0, 0},    {4, 1, {3, 8}, 0, 0}, {5, 0, {1, 2}, 0, 0},
+      {7, 0, {1}, 4, 3},    {13, 0, {1}, 4, 3},   {8, 0, {5}, 5, 4},    {21, 1, {5}, 5, 4},
+      {14, 0, {4, 3}, 2, 1}, {22, 0, {1}, 4, 3},
+  };
+  EnemyWorld world("enemy-deaths");
+  for (const DeathCase& c : cases) {
+    SCOPED_TRACE(c.type);
+    effectManager.Clear();
+    PlaceEnemy(c.type, 400, 400, 0.1f).heading = 30;
+    enemyManager.DamageArea(c.kind, CVector2(400, 400), 10, 1000, false);
+    ASSERT_TRUE(enemyManager.enemies.empty());
+    ASSERT_EQ(effectManager.effects.size(), c.effects.size());
+    for (size_t i = 0; i < c.effects.size(); ++i) {
+      const CEffect& e = effectManager.effects[i];
+      EXPECT_EQ(e.kind, c.effects[i]);
+      EXPECT_EQ(e.angle, e.kind == 2 || e.kind == 8 ? 210.0f : 0.0f);
+      ExpectNear(e.pos, 400, 400, 0);
+    }
+    size_t debris = 0, sparks = 0;
+    for (const CParticle& p : effectManager.particles) (p.kind == 0 ? debris : sparks) += 1;
+    EXPECT_EQ(debris, c.debris);
+    EXPECT_EQ(sparks, c.sparks);
+    if (c.sparks) {
+      EXPECT_EQ(effectManager.particles.back().kind, 1) << "debris first";
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "GameVector.h"
 #include "app/GameAssets.h"
 #include "enemy_fixtures.h"
+#include "world/EffectManager.h"
 #include "world/SpawnList.h"
 
 namespace {
@@ -117,7 +118,9 @@ TEST(EnemyWeapons, ShieldPulseCoversEveryoneNearButCiviliansAndShielders) {
 TEST(EnemyWeapons, StankBeamsAndTheTruckOrdersItsWave) {
   EnemyWorld world("weapons-beam-wave");
   enemyManager.Fire(CVector2(100, 200), CVector2(400, 600), 0, 0, 23);
-  EXPECT_EQ(world.sounds.Played(), std::vector<int>{sndEnergy});
+  ASSERT_FALSE(world.sounds.Played().empty());
+  EXPECT_EQ(world.sounds.Played()[0], sndEnergy) << "before the beam's own effect";
+  EXPECT_EQ(world.sounds.PlayCount(sndEnergy), 1);
   ASSERT_EQ(bulletManager.shots.size(), 1u);
   const CBullet& beam = bulletManager.shots[0];
   EXPECT_EQ(beam.isBeam, 1);
@@ -151,5 +154,37 @@ TEST(EnemyWeapons, StankBeamsAndTheTruckOrdersItsWave) {
     EXPECT_EQ(s.region, -1);
     EXPECT_EQ(s.counted, 0);
     EXPECT_EQ(s.state, 0u);
+  }
+}
+
+TEST(EnemyWeapons, CloseRangeAndSuicideAttacksStrikeTheObjectTheyAttack) {
+  struct StrikeCase {
+    int32_t type;
+    int32_t objIdx;
+    float healthAfter;
+    int32_t effect;  // -1: none
+    size_t particles;
+  };
+  const StrikeCase cases[] = {
+      {1, 0, 99, -1, 1}, {3, 0, 98.4f, -1, 1}, {5, 0, 85, 1, 7}, {11, 0, 55, 5, 7}, {16, 0, 75, 1, 7},
+      // An index past the list hurts nothing, but the suicide units still blow up.
+      {5, 2, 100, 1, 7}, {1, -1, 100, -1, 1},
+  };
+  EnemyWorld world("weapons-strikes");
+  AddHq(1000, 1000, 100);
+  AddHq(1500, 1500, 100);
+  for (const StrikeCase& c : cases) {
+    SCOPED_TRACE(c.type);
+    effectManager.Clear();
+    objectManager.hqList[0].health = 100;
+    enemyManager.Fire(CVector2(1000, 1060), CVector2(), 0, c.objIdx, c.type);
+    EXPECT_NEAR(objectManager.hqList[0].health, c.healthAfter, 1e-4f);
+    EXPECT_EQ(objectManager.hqList[1].health, 100.0f);
+    ASSERT_EQ(effectManager.effects.size(), c.effect == -1 ? 0u : 1u);
+    if (c.effect != -1) {
+      EXPECT_EQ(effectManager.effects[0].kind, c.effect);
+      ExpectNear(effectManager.effects[0].pos, 1000, 1060, 0);
+    }
+    EXPECT_EQ(effectManager.particles.size(), c.particles);
   }
 }
