@@ -45,3 +45,7 @@ void DrawTerrain();
 // Advances (by ms) and draws the animated water; 0 ms draws it standing still.
 void DrawWaterAnimated(float ms);
 void DrawWaterStatic();
+
+// While set, the quadtree hands each visible tile index here instead of drawing it (tests only).
+typedef void (*TileDrawObserver)(unsigned int tileIndex);
+void SetTileDrawObserver(TileDrawObserver observer);

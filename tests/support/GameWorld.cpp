@@ -65,6 +65,17 @@ void SeedGame(unsigned int seed) {
   CDaxMath::ResetRandom();
 }
 
+int DrawsSinceSeed(unsigned int seed, int max) {
+  const int next[3] = {GameRand(), GameRand(), GameRand()};
+  GameSeedRandom(seed);
+  std::vector<int> replica;
+  for (int i = 0; i < max + 3; ++i) replica.push_back(GameRand());
+  for (int k = 0; k <= max; ++k)
+    if (replica[size_t(k)] == next[0] && replica[size_t(k + 1)] == next[1] && replica[size_t(k + 2)] == next[2])
+      return k;
+  return -1;
+}
+
 void AssignDistinctSampleIndices() {
   int32_t* effects[] = {&sndButton,  &sndCannon, &sndEnergy,  &sndExplosion, &sndExplosionMini, &sndSplatter,
                         &sndWave,    &sndShieldOn, &sndShieldOff, &sndButtonOver, &sndBuy, &sndNoCash,

@@ -27,6 +27,9 @@ class SoundRecorder {
 
 // Seeds the game's generator and restarts the engine's own sequence.
 void SeedGame(unsigned int seed);
+// How many numbers the game generator has handed out since SeedGame(seed); -1 beyond max. It takes
+// three more numbers itself to find its place.
+int DrawsSinceSeed(unsigned int seed, int max = 100000);
 // Gives every sound global a distinct index: the effects 0..17 in load order (sndButton 0 ..
 // sndRain 17), then musicTracks[n] = 18 + n.
 void AssignDistinctSampleIndices();
