@@ -281,5 +281,5 @@ TEST(GameScreenInput, QuitDialogYesEndsTheMissionAtOnce) {
   EXPECT_EQ(campaign.mission.ended, 1);
   EXPECT_EQ(campaign.endReason, uint32_t(MissionEndReason::PlayerQuit));
   EXPECT_EQ(world.sounds.Played(), (std::vector<int>{sndButton, sndButton}));
-  EXPECT_NE(screenState, ScreenState::QuitDialog);  // the mission is over
+  EXPECT_NE(engine.input->mouseCallback, &OnMouseQuitDialog);
 }
