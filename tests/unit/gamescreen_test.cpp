@@ -281,5 +281,8 @@ TEST(GameScreenInput, QuitDialogYesEndsTheMissionAtOnce) {
   EXPECT_EQ(campaign.mission.ended, 1);
   EXPECT_EQ(campaign.endReason, uint32_t(MissionEndReason::PlayerQuit));
   EXPECT_EQ(world.sounds.Played(), (std::vector<int>{sndButton, sndButton}));
+  // The campaign's mission-over step ran: results screen, world cleared.
+  EXPECT_EQ(screenState, ScreenState::MissionResults);
   EXPECT_NE(engine.input->mouseCallback, &OnMouseQuitDialog);
+  EXPECT_FALSE(engine.input->keyCallbackSet);
 }
