@@ -208,7 +208,8 @@ TEST(GameScreenInput, EveryButtonButTheLeftFiresTheFirstReadyRailgun) {
     EXPECT_EQ(t[1].reloadTimer, 1900.0f) << button;
     EXPECT_EQ(t[1].firing, 1) << button;
     EXPECT_EQ(t[0].reloadTimer, 5.0f) << button;
-    EXPECT_EQ(world.sounds.Played(), (std::vector<int>{sndEnergy})) << button;
+    // The railgun's sound, then the beam's impact effect.
+    EXPECT_EQ(world.sounds.Played(), (std::vector<int>{sndEnergy, sndWave})) << button;
   }
   EXPECT_EQ(t[2].reloadTimer, -1.0f);
   OnMouseGame(true, 3, 600, 400);  // none ready
