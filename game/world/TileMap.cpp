@@ -107,6 +107,8 @@ int CTileMap::TileIndexAt(float x, float y) {
   return column + 32 * row;
 }
 
+bool CTileMap::OnMap(float x, float y) { return x >= 0.0f && x < 2048.0f && y >= 0.0f && y < 2048.0f; }
+
 CVector2 CTileMap::TileCenter(int index) {
   return CVector2(float((index % 32) * 64 + 32), float((index / 32) * 64 + 32));
 }

@@ -14,6 +14,14 @@ enum : uint32_t {
   TileWater = 128,
 };
 
+// Damaged concrete (1, 17, 33): a repair kit makes it free concrete.
+inline bool IsDamagedConcrete(uint32_t type) { return type == 1 || type == 17 || type == 33; }
+// A mine can be laid on every tile but damaged concrete, decoy ground, concrete and water.
+inline bool TakesMine(uint32_t type) {
+  return !IsDamagedConcrete(type) && type != TileDecoyGround && type != TileTurret && type != TileFreeConcrete &&
+         type != TileWater;
+}
+
 class CTileMap {
  public:
   uint32_t type[1024];             // atlas cell per tile, index = row * 32 + column
@@ -27,8 +35,10 @@ class CTileMap {
   void SetTile(unsigned int index, unsigned int newType);
   // Strike stock 0 and every region slot free; tile types untouched.
   void Reset();
-  // trunc(x / 64) + 32 * trunc(y / 64); no range check (callers test 0 <= x, y < 2048).
+  // trunc(x / 64) + 32 * trunc(y / 64); no range check (callers test OnMap first).
   static int TileIndexAt(float x, float y);
+  // 0 <= x < 2048 and 0 <= y < 2048: the points whose tile index may be used.
+  static bool OnMap(float x, float y);
   static CVector2 TileCenter(int index);
   void DrawTile(unsigned int index);
   // Reads a map file from the pack (null: from disk): tiles, objects, regions, minimap.

@@ -144,11 +144,17 @@ TEST(ObjectMgr, RetryRestoresTheSavedTargetsAndCountsIntactHQs) {
   objectManager.SaveTargets();
   const std::vector<CMapObject> saved = objectManager.hqList;
 
-  // The mission: one HQ damaged, one destroyed, a Fake HQ bought; then the world is cleared.
-  objectManager.hqList[0].health = 40;
-  objectManager.SetTile(1, 0, 1);
-  objectManager.hqList[1].destroyed = 1;
-  objectManager.SetTile(1, 1, 2);
+  // The mission: hits take one HQ into its damaged band and destroy another, a Fake HQ is bought;
+  // then the world is cleared.
+  campaign.mission.intactHQs = 3;
+  campaign.mission.DamageBuildingAt(objectManager.hqList[0].pos, 60.0f);
+  campaign.mission.DamageBuildingAt(objectManager.hqList[1].pos, 30.0f);
+  campaign.mission.DamageBuildingAt(objectManager.hqList[1].pos, 70.0f);
+  EXPECT_EQ(CellOf(objectManager.hqList[0]), 1);
+  EXPECT_EQ(objectManager.hqList[0].destroyed, 0);
+  EXPECT_EQ(CellOf(objectManager.hqList[1]), 2);
+  EXPECT_EQ(objectManager.hqList[1].destroyed, 1);
+  EXPECT_EQ(campaign.mission.intactHQs, 2u);
   objectManager.hqList.push_back(EditorObject(15, 200, 200, 100));
   objectManager.Clear();
   EXPECT_TRUE(objectManager.hqList.empty() && objectManager.props32.empty());

@@ -196,8 +196,21 @@ TEST(TileMap, TileIndexTruncatesTowardZeroAndCentres) {
                         Case{2047.9f, 2047.9f, 1023}, Case{2050.0f, 100.0f, 64}}) {
     EXPECT_EQ(CTileMap::TileIndexAt(c.x, c.y), c.index) << c.x << ", " << c.y;
   }
-  const int offMap = CTileMap::TileIndexAt(std::numeric_limits<float>::quiet_NaN(), 1e30f);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const int offMap = CTileMap::TileIndexAt(nan, 1e30f);
   EXPECT_TRUE(offMap < 0 || offMap > 1023);
+  struct Point {
+    float x, y;
+    bool onMap;
+  };
+  for (const Point& p : {Point{0, 0, true}, Point{2047.99f, 2047.99f, true}, Point{2048, 5, false},
+                         Point{5, 2048, false}, Point{-0.01f, 5, false}, Point{2050, 100, false}, Point{nan, 5, false},
+                         Point{5, nan, false}}) {
+    EXPECT_EQ(CTileMap::OnMap(p.x, p.y), p.onMap) << p.x << ", " << p.y;
+    if (p.onMap) {
+      EXPECT_TRUE(CTileMap::TileIndexAt(p.x, p.y) >= 0 && CTileMap::TileIndexAt(p.x, p.y) <= 1023);
+    }
+  }
   EXPECT_TRUE(CTileMap::TileCenter(33) == CVector2(96, 96));
   EXPECT_TRUE(CTileMap::TileCenter(0) == CVector2(32, 32));
   EXPECT_TRUE(CTileMap::TileCenter(1023) == CVector2(2016, 2016));
@@ -231,4 +244,13 @@ TEST(TileMap, ResetFreesEveryRegionAndTheStrikesOnly) {
     EXPECT_TRUE(Map().regions[r].topLeft == g_regions[r].topLeft && Map().regions[r].bottomRight == g_regions[r].bottomRight);
   }
   EXPECT_EQ(Map().type[0], 112u);
+}
+
+TEST(TileMap, TileTypesWithAMeaning) {
+  for (uint32_t type = 0; type < 256; ++type) {
+    const bool damaged = type == 1 || type == 17 || type == 33;
+    const bool special = damaged || type == 80 || type == 96 || type == 112 || type == 128;
+    EXPECT_EQ(IsDamagedConcrete(type), damaged) << type;
+    EXPECT_EQ(TakesMine(type), !special) << type;
+  }
 }
