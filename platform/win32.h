@@ -1,8 +1,10 @@
 // Win32 services that the engine and the game call, met on Linux (see platform/unix/win32.cpp).
 //
 // Contract:
-// - MessageBoxA never blocks: it writes "caption: text" to standard error, tells the observer
-//   (tests) and returns IDOK. It writes nothing to any log; callers log as they need.
+// - MessageBoxA writes "caption: text" to standard error, tells the observer (tests) and returns
+//   IDOK without blocking; where a program has set a presenter (the editor's windows), the box is
+//   also shown by it and its answer is returned. It writes nothing to any log; callers log as
+//   they need.
 // - GetTickCount: milliseconds of CLOCK_MONOTONIC as u32 (wraps after 49.7 days).
 // - QueryPerformanceCounter/Frequency: nanoseconds of CLOCK_MONOTONIC, frequency 10^9.
 //   Both return false only when a test clock says so.
@@ -32,6 +34,10 @@ DAX_API bool QueryPerformanceCounter(int64_t* count);
 DAX_API bool QueryPerformanceFrequency(int64_t* frequency);
 DAX_API bool DeleteFileA(const char* path);
 DAX_API bool Win32_RegularFileSize(const char* path, uint64_t* size);
+
+// Shows a box to the user and returns the answer (IDOK, IDYES, IDNO); null: boxes are not shown.
+typedef int (*MessageBoxPresenter)(const char* text, const char* caption, unsigned int type);
+DAX_API void Win32_SetMessageBoxPresenter(MessageBoxPresenter presenter);
 
 // Test seams.
 typedef void (*MessageBoxObserver)(HWND owner, const char* text, const char* caption, unsigned int type);

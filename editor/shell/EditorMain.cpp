@@ -37,6 +37,12 @@ bool YesNo(const char* text, const char* caption) {
   return EdwMessageBox(text, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+// The engine's boxes (a map that cannot be loaded or saved, a pack that cannot be read) shown in
+// the editor's windows, not only on standard error.
+int ShowEngineBox(const char* text, const char* caption, unsigned int type) {
+  return EdwMessageBox(text, caption, type);
+}
+
 }  // namespace
 
 void SetupPixelFormat(int colourBits) {
@@ -115,6 +121,7 @@ bool StartEditor(int* exitCode) {
 
   g_frameStart = GetTickCount();
   if (!InitEditor(nullptr)) return false;
+  Win32_SetMessageBoxPresenter(ShowEngineBox);
   *exitCode = 0;
   return true;
 }
@@ -136,6 +143,7 @@ bool RunEditorPass(int* exitCode) {
     return true;
   }
   if (EdwMessageBox(kQuitQuestion, "Quit?", MB_YESNO | MB_ICONQUESTION) != IDYES) return true;
+  Win32_SetMessageBoxPresenter(nullptr);
   EdwMakeCurrent();
   g_engine.UnInit();
   EdwDestroy();

@@ -10,6 +10,7 @@
 namespace {
 
 MessageBoxObserver g_boxObserver = nullptr;
+MessageBoxPresenter g_boxPresenter = nullptr;
 Win32Clock g_clock = {nullptr, nullptr, nullptr};
 
 uint64_t MonotonicNanoseconds() {
@@ -23,6 +24,7 @@ uint64_t MonotonicNanoseconds() {
 int MessageBoxA(HWND owner, const char* text, const char* caption, unsigned int type) {
   std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
   if (g_boxObserver) g_boxObserver(owner, text ? text : "", caption ? caption : "", type);
+  if (g_boxPresenter) return g_boxPresenter(text ? text : "", caption ? caption : "", type);
   return IDOK;
 }
 
@@ -53,6 +55,8 @@ bool Win32_RegularFileSize(const char* path, uint64_t* size) {
 }
 
 void Win32_SetMessageBoxObserver(MessageBoxObserver observer) { g_boxObserver = observer; }
+
+void Win32_SetMessageBoxPresenter(MessageBoxPresenter presenter) { g_boxPresenter = presenter; }
 
 void Win32_SetClock(const Win32Clock* clock) {
   if (clock) g_clock = *clock;

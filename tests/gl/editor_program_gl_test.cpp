@@ -289,6 +289,18 @@ TEST_F(EditorProgram, SavesAndLoadsThroughTheMenuAndTheFileDialogSeam) {
   EXPECT_EQ(ReadFileBytes(dir.Path("second.map")), saved);
 }
 
+TEST_F(EditorProgram, AFailedSaveIsShownInABoxAndKeepsTheMap) {
+  g_mapFileDialog = TestDialog;
+  SetMapTile(40, 128);
+  g_dialogPath = dir.Path("no-such-folder/map");
+  FileMenu(0);
+  AnswerBox("Error", "Return");
+  ASSERT_TRUE(PumpUntil([this] { return FileExists(dir.Path("answered")); }));
+  EXPECT_FALSE(FileExists(dir.Path("no-such-folder/map.map")));
+  EXPECT_EQ(g_tiles[40].type, 128u);
+  EXPECT_TRUE(RunEditorPass(&exitCode));
+}
+
 TEST_F(EditorProgram, QuitAsksAndOnlyYesEndsTheLoop) {
   FileMenu(2);
   AnswerBox("Quit\\?", "Escape");  // No
