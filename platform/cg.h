@@ -1,11 +1,28 @@
-// The Cg runtime calls of the menu-background shaders, met over OpenGL 2.0 GLSL.
+// The Cg runtime calls of the menu-background shaders, met over OpenGL 2.0 GLSL (platform/unix/cg.cpp).
 //
-// Contract (the implementation is still to come, in platform/unix/cg.cpp):
-// - The shader files keep their names and hold GLSL; cgCreateProgram compiles one stage, and links
-//   once both stages exist; failures give null and an error for cgGetError, the info log as listing.
-// - Programs take effect while both profiles are enabled; cgGLLoadProgram and cgGLBindProgram are
-//   idempotent; parameter handles are stable and non-null per (program, name).
-// - cgTexBase binds on unit 0, cgTexNormal on unit 1; texture unit 0 is active again afterwards.
+// Contract:
+// - Sources are GLSL text (#version 110 or 120) under the shader files' own names. A profile only names
+//   the stage: VP20, VP30, ARBVP1 the vertex stage, FP20, FP30, ARBFP1 the fragment stage.
+// - cgGLIsProfileSupported needs a current GL context of version 2.0 or later whose GLSL entry points
+//   resolve through SDL_GL_GetProcAddress; it then accepts ARBVP1 and ARBFP1 (a test hook may choose
+//   others). Without a context it accepts nothing.
+// - cgCreateProgram compiles one stage: on failure it gives null, cgGetError a compile error, and
+//   cgGetLastListing the compiler's log. A new program is linked with the newest not yet linked program
+//   of the other stage in its context; a failed link fails that cgCreateProgram the same way. The
+//   listing of a success is the compiler's messages, null when there are none.
+// - cgGetError gives the last error and clears it.
+// - cgGLLoadProgram and cgGLBindProgram make a program the current one of its stage; both are idempotent
+//   (no relink, no new GL object, parameter values kept). A created program becomes the current one of
+//   its stage when that stage has none.
+// - The current pair is in force (glUseProgram) while both stage profiles are enabled and the two are
+//   linked together; disabling either profile gives glUseProgram(0).
+// - cgGetNamedParameter gives one stable, non-null handle per (program, name), also for names the
+//   linked program does not use. Handles keep their values and upload them only while in force; a state
+//   matrix is read from GL (projection times model-view, or the texture matrix) at the call.
+// - Texture parameters of a program take units 0, 1, ... in the order they are first set or enabled
+//   (the menus: cgTexBase 0, cgTexNormal 1). Enabling binds the texture to its unit, and so does setting
+//   it once enabled; texture unit 0 is active again afterwards and GL_TEXTURE_2D is never enabled.
+// - Calls with unknown handles or values do nothing and set an error.
 #pragma once
 
 #include "DaxExport.h"
@@ -25,7 +42,17 @@ enum : int {
 };
 
 typedef int CGerror;
-enum : int { CG_NO_ERROR = 0 };
+enum : int {
+  CG_NO_ERROR = 0,
+  CG_COMPILER_ERROR = 1,
+  CG_LINK_ERROR = 2,
+  CG_INVALID_PROFILE_ERROR = 3,
+  CG_INVALID_CONTEXT_HANDLE_ERROR = 4,
+  CG_INVALID_PROGRAM_HANDLE_ERROR = 5,
+  CG_INVALID_PARAM_HANDLE_ERROR = 6,
+  CG_INVALID_ENUMERANT_ERROR = 7,
+  CG_NO_GL_ERROR = 8,
+};
 
 typedef int CGenum;
 enum : int { CG_SOURCE = 4112 };
@@ -40,6 +67,7 @@ enum : int {
 DAX_API CGcontext cgCreateContext();
 DAX_API void cgDestroyContext(CGcontext context);
 DAX_API bool cgIsContext(CGcontext context);
+// type CG_SOURCE; entry null or "main"; args are not used.
 DAX_API CGprogram cgCreateProgram(CGcontext context, CGenum type, const char* source, CGprofile profile,
                                   const char* entry, const char** args);
 DAX_API void cgDestroyProgram(CGprogram program);
@@ -57,3 +85,9 @@ DAX_API void cgGLSetStateMatrixParameter(CGparameter parameter, CGGLenum matrix,
 DAX_API void cgGLEnableTextureParameter(CGparameter parameter);
 DAX_API void cgGLSetTextureParameter(CGparameter parameter, unsigned int texture);
 DAX_API void cgGLSetParameter3fv(CGparameter parameter, const float* values);
+
+// Test seams. The hook, while set, decides which profiles are offered (still only with a GL 2.0 context).
+typedef bool (*CgProfileHook)(CGprofile profile);
+DAX_API void CgLayer_SetProfileHook(CgProfileHook hook);
+// Calls made into this layer since the process started.
+DAX_API unsigned long CgLayer_CallCount();

@@ -24,6 +24,6 @@ void BindCgPrograms(int mode);
 // Gives the pixel program's cgTexBase and cgTexNormal the GL textures of two slots.
 void SetCgTextures(int baseSlot, int bumpSlot);
 
-// The full-screen background of a menu screen: lit by its normal map with the light at
-// (mouseScreen, 30) while the shaders are on, else the base image alone.
+// The full-screen background of a menu screen, drawn between EnableCg and DisableCg: lit by its normal
+// map with the light at (mouseScreen, 30) while the shaders are on, else the base image alone.
 void DrawMenuBackground(int baseSlot, int bumpSlot);
