@@ -326,10 +326,15 @@ TEST(CampaignOver, VeteranFlagOnlyWhenWon) {
     campaign.mission.ended = uint8_t(lost);
     campaign.MissionOver();
     EXPECT_EQ(veteranDone[6], lost ? 0 : 1);
-    EXPECT_EQ(veteranDone[1], 1);
     EXPECT_EQ(screenState, ScreenState::VeteranSelect);
     ASSERT_FALSE(world.sounds.Played().empty());
     EXPECT_EQ(world.sounds.Played().back(), musicTracks[MusicTitleSong]);
+    // The flags file holds exactly the eight flags, and reads back as they were.
+    EXPECT_EQ(ReadFileBytes("data/VeteranDone.bk3"), std::string(lost ? "\0\1\0\0\0\0\0\0" : "\0\1\0\0\0\0\1\0", 8));
+    std::memset(veteranDone, 0, sizeof veteranDone);
+    LoadRecords();
+    EXPECT_EQ(veteranDone[1], 1);
+    EXPECT_EQ(veteranDone[6], lost ? 0 : 1);
   }
 }
 
@@ -347,6 +352,7 @@ TEST(CampaignOver, ChallengeBestScores) {
   };
   for (const Case& c : cases) {
     GameWorld world("campaign-over-challenge");
+    mkdir("data", 0755);
     campaign.gameType = c.type;
     challengeIndex = 3;
     challengeHighscores[3] = c.best;
@@ -356,7 +362,37 @@ TEST(CampaignOver, ChallengeBestScores) {
     EXPECT_EQ(challengeHighscores[3], c.expected) << c.type << " " << c.score;
     EXPECT_EQ(campaign.score, c.lost && c.type != GameType::Survival ? 0.0f : c.score);
     EXPECT_EQ(screenState, ScreenState::ChallengeResults);
+    // A raised best is written at once; an unchanged one leaves the file alone.
+    EXPECT_EQ(FileExists("data/ChallengeHS.bk3"), c.expected != c.best);
   }
+}
+
+TEST(CampaignOver, RaisedBestScoreFileRoundTripsAndSurvivesAFailedWrite) {
+  GameWorld world("campaign-over-record-file");
+  mkdir("data", 0755);
+  const int32_t bests[6] = {1, 2, 3, 0x01020304, -5, 6};
+  std::memcpy(challengeHighscores, bests, sizeof bests);
+  campaign.gameType = GameType::Survival;
+  challengeIndex = 5;
+  campaign.score = 70000.5f;
+  campaign.MissionOver();
+  std::string expected;
+  for (int32_t v : {1, 2, 3, 0x01020304, -5, 70000}) PutLE(expected, uint32_t(v), 4);
+  EXPECT_EQ(ReadFileBytes("data/ChallengeHS.bk3"), expected);
+  std::memset(challengeHighscores, 0, sizeof challengeHighscores);
+  LoadRecords();
+  EXPECT_EQ(challengeHighscores[3], 0x01020304);
+  EXPECT_EQ(challengeHighscores[4], -5);
+  EXPECT_EQ(challengeHighscores[5], 70000);
+
+  campaign.gameType = GameType::Rescue;
+  challengeIndex = 0;
+  campaign.score = 50.0f;
+  AtomicFileFailRenameForTests(true);  // the write dies before the new file is in place
+  campaign.MissionOver();
+  AtomicFileFailRenameForTests(false);
+  EXPECT_EQ(challengeHighscores[0], 50);
+  EXPECT_EQ(ReadFileBytes("data/ChallengeHS.bk3"), expected);
 }
 
 TEST(CampaignCheckpoint, RetryRestoresCashStrikesHqsAndTiles) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "MapDocument.h"
+#include "MapFile.h"
 #include "mission_fixtures.h"
 #include "screens/ScreenStates.h"
 #include "world/Campaign.h"
@@ -26,16 +28,17 @@ const char kOperation[] =
     "SPAWN 3 0 10 5 3\n"
     "SPAWN 1 1 40 10 2\n";
 
-// Stands in for the map: two HQs and two regions in the north-west.
-bool RunMap(const char*, const char*) {
-  objectManager.hqList = {Building(0, 300, 300, 100), Building(0, 600, 300, 100)};
+// The operation's map as the editor writes it: two HQs and two regions in the north-west.
+std::string RunMapBytes() {
+  NewMapDocument();
+  g_objects128 = {Building(0, 300, 300, 100), Building(0, 600, 300, 100)};
   for (int r = 0; r < 2; ++r) {
-    CRegion& region = campaign.tileMap.regions[r];
-    region.topLeft = CVector2(64.0f + 256.0f * r, 64.0f);
-    region.bottomRight = CVector2(192.0f + 256.0f * r, 192.0f);
-    for (int32_t& link : region.links) link = kNoLink;
+    g_regions[r].topLeft = CVector2(64.0f + 256.0f * r, 64.0f);
+    g_regions[r].bottomRight = CVector2(192.0f + 256.0f * r, 192.0f);
+    for (int32_t& link : g_regions[r].links) link = kNoLink;
   }
-  return true;
+  const std::vector<unsigned char> bytes = MapFileBytes();
+  return std::string(bytes.begin(), bytes.end());
 }
 
 struct Trace {
@@ -50,13 +53,12 @@ struct Trace {
 // Plays the operation in 10 ms frames; loseAtFrame > 0 destroys both HQs in that frame.
 Trace Play(int loseAtFrame) {
   Trace t;
-  const OperationMapLoader realLoader = operationMapLoader;
-  operationMapLoader = RunMap;
-  WriteGamePack("Run.dp3", {{"run.op", kOperation}});
+  WriteGamePack("Run.dp3", {{"run.op", kOperation}, {"run.map", RunMapBytes()}});
   campaign.gameType = GameType::Campaign;
   EXPECT_TRUE(campaign.mission.LoadOperation(0, "run.op", "Run.dp3"));
-  operationMapLoader = realLoader;
+  EXPECT_EQ(objectManager.hqList.size(), 2u);
   EXPECT_EQ(campaign.mission.intactHQs, 2u);
+  EXPECT_EQ(campaign.tileMap.regions[1].topLeft.x, 320.0f);
   campaign.SaveCheckpoint();
   screenState = ScreenState::Game;
 

@@ -306,6 +306,11 @@ TEST_F(MissionOperation, RefusalsChangeNothing) {
   EXPECT_TRUE(spawnList.entries.empty());
   EXPECT_TRUE(hud.messages.empty());
   EXPECT_TRUE(world.sounds.Events().empty());
+  // The tile map's own reader with no such map on disk.
+  operationMapLoader = realLoader;
+  EXPECT_FALSE(Load(kTwoMissions, 0));
+  EXPECT_NE(world.GameLog().find("Error: Cannot find tilemap 'map0.map'!\n"), std::string::npos);
+  EXPECT_STREQ(m.title, "Before");
 }
 
 TEST_F(MissionOperation, ReadsFromThePackAndCutsTheName) {
