@@ -63,17 +63,19 @@ CCampaign::CCampaign()
 
 void CCampaign::ResetStory() { story.Reset(); }
 
-void CCampaign::UpdateCashCounter(float ms) {
+void CCampaign::UpdateCashCounter(float ms) { StepCashCounter(ms, true); }
+
+void CCampaign::StepCashCounter(float ms, bool snap) {
   cashTick += ms;
   if (!(cashTick > 10.0f)) return;
-  cashTick = 0.0f;
+  cashTick = 0.0f;  // the rest of the time is dropped
   if (shownCash < cash) {
     shownCash += 1;
-    if (int64_t(cash) - shownCash > 200) shownCash = cash;
+    if (snap && int64_t(cash) - shownCash > 200) shownCash = cash;
   }
   if (shownCash > cash) {
     shownCash -= 1;
-    if (int64_t(shownCash) - cash > 200) shownCash = cash;
+    if (snap && int64_t(shownCash) - cash > 200) shownCash = cash;
   }
 }
 
@@ -165,12 +167,7 @@ void CCampaign::MissionOver() {
 }
 
 void CCampaign::Update(float ms) {
-  cashTick += ms;  // the counter step of the shop, without the snapping
-  if (cashTick > 10.0f) {
-    cashTick = 0.0f;
-    if (shownCash < cash) shownCash += 1;
-    if (shownCash > cash) shownCash -= 1;
-  }
+  StepCashCounter(ms, false);  // in the mission the counter never jumps
   if (gameType == GameType::Survival) score += 0.005f * ms;
 
   const bool over = (mission.progress >= 99.0f && enemyManager.enemies.empty()) || mission.ended;

@@ -57,6 +57,8 @@ class CCampaign {
   CCampaign();
   void ResetStory();
   void UpdateCashCounter(float ms);
+  // One unit toward the cash once more than 10 ms have gathered; snap closes a gap above 200 at once.
+  void StepCashCounter(float ms, bool snap);
   void SaveCheckpoint();
   void RestoreCheckpoint();
   void SaveProgress();

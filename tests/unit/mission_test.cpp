@@ -246,7 +246,7 @@ TEST_F(MissionOperation, KeywordsAndValuesTable) {
          EXPECT_EQ(spawnList.entries[0].start, 0.0f);
          EXPECT_EQ(spawnList.entries[0].count, 0u);
        }},
-      {"a signed type and a hex number are unreadable",
+      {"a signed type is unreadable",
        "START_MISSION 0\nSPAWN -1 5 1 1 1\nSPAWN 2 5 1 1 1\n", 0,
        [](CMission&) {
          ASSERT_EQ(spawnList.entries.size(), 1u);
