@@ -15,7 +15,7 @@
 
 #include <GL/gl.h>
 
-#include "../support/WorldBaseDraw.h"
+#include "DaxInput.h"
 #include "DaxTexMan.h"
 #include "FrameDriver.h"
 #include "MapDocument.h"
@@ -23,8 +23,10 @@
 #include "TileCells.h"
 #include "app/GameApp.h"
 #include "app/GameAssets.h"
+#include "app/GameInit.h"
 #include "core/GameConfig.h"
 #include "hud/Hud.h"
+#include "screens/GameScreen.h"
 #include "screens/ScreenStates.h"
 #include "world/Campaign.h"
 #include "world/EffectManager.h"
@@ -161,20 +163,27 @@ void WriteReviewMap(const char* path) {
   WriteMapFile(path);
 }
 
-void DrawWorldScene() { DrawWorldBase(texTiles, texWater2); }
-
-// The world base on the real data until the game screen draws it: a map with objects, wrecks and
+// The mission screen of the real game on a map made with the editor's code: objects, wrecks and
 // decoys, an explosion with its debris and smoke, and each weather layer.
 bool WorldBaseChain(FrameDriver& d, const Shot& shot, const Shot&) {
   if (!d.StartUp()) return false;
+  ResetGame();
   WriteReviewMap("review.map");
   if (!campaign.tileMap.LoadMap("review.map", nullptr)) return false;
-  scrollOffset = CVector2();
+  campaign.mission.intactHQs = 2;
   objectManager.hqList.push_back(ReviewObject(15, 480, 544, 100));  // a Fake HQ on its decoy ground
   objectManager.SetTile(1, 1, 1);                                   // the second HQ damaged
   objectManager.DamageProps(CVector2(416, 300), 0, 10);             // two sandbag pieces wrecked
+  // What the shop's Start does, with the view on the map's top-left corner.
+  campaign.SaveCheckpoint();
   effectManager.Clear();
-  d.DrawFrame(DrawWorldScene);
+  screenState = ScreenState::Game;
+  d.MoveMouse(512, 374);
+  scrollOffset = CVector2(0, 0);
+  engine.input->UnRegisterAll();
+  engine.input->RegisterFunctionMouse(OnMouseGame);
+  engine.input->RegisterFunctionKey(OnKeyGame);
+  d.RunFrames(3, 16.0f);
   shot("60-world-map");
 
   objectManager.DamageProps(CVector2(430, 210), 0, 25);  // both barrels go up
@@ -183,8 +192,7 @@ bool WorldBaseChain(FrameDriver& d, const Shot& shot, const Shot&) {
   effectManager.AddEffect(4, CVector2(200, 600), 0, false);
   for (int i = 0; i < 6; ++i) effectManager.AddParticle(2, CVector2(608, 600));
   for (int i = 0; i < 12; ++i) effectManager.AddSmoke(560.0f + 8 * i, 640.0f - 3 * i, 0.4f, 0.4f, 0.4f, 14, 0.5f, 0.6f);
-  for (int i = 0; i < 10; ++i) effectManager.Update(16.0f);
-  d.DrawFrame(DrawWorldScene);
+  d.RunFrames(10, 16.0f);
   shot("61-world-explosion");
   effectManager.Clear();
 
@@ -195,8 +203,7 @@ bool WorldBaseChain(FrameDriver& d, const Shot& shot, const Shot&) {
                {Weather::Night, "65-world-night"}};
   for (const auto& sky : skies) {
     effectManager.weather = sky.weather;
-    for (int i = 0; i < 20; ++i) effectManager.Update(16.0f);
-    d.DrawFrame(DrawWorldScene);
+    d.RunFrames(20, 16.0f);
     shot(sky.name);
   }
   effectManager.weather = Weather::None;

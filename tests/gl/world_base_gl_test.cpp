@@ -17,7 +17,6 @@
 #include "GenWriters.h"
 #include "PackWriter.h"
 #include "TexGLSupport.h"
-#include "WorldBaseDraw.h"
 #include "../unit/tilemap_fixture.h"
 #include "app/GLExtensions.h"
 #include "app/GameApp.h"
@@ -61,6 +60,25 @@ GenImage Sky(Colour c, bool striped) {
     }
   }
   return img;
+}
+
+// The world as the mission screen layers it, under the scroll offset and the shake: the tiles of the
+// atlas, the objects, the effects, then the weather layer.
+void DrawWorldBase(int atlas) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(scrollOffset.x + effectManager.shakeOffset.x, scrollOffset.y + effectManager.shakeOffset.y, 0);
+  glColor4f(1, 1, 1, 1);
+  glEnable(GL_TEXTURE_2D);
+  engine.texMan->Bind(unsigned(atlas));
+  for (unsigned int i = 0; i < 1024; ++i) campaign.tileMap.DrawTile(i);
+  objectManager.Draw();
+  glColor4f(1, 1, 1, 1);
+  effectManager.Draw();
+  effectManager.DrawWeather();
+  glFinish();
 }
 
 const int kStripCells[8] = {16, 32, 16, 16, 16, 16, 16, 32};
@@ -121,7 +139,7 @@ class WorldBaseGL : public ::testing::Test {
   }
 
   void DrawWorld() {
-    DrawWorldBase(atlas, -1);
+    DrawWorldBase(atlas);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   }
 
