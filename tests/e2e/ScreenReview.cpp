@@ -28,8 +28,13 @@
 #include "hud/Hud.h"
 #include "screens/GameScreen.h"
 #include "screens/ScreenStates.h"
+#include "DaxInput.h"
+#include "app/GameInit.h"
+#include "screens/GameScreen.h"
+#include "world/BulletManager.h"
 #include "world/Campaign.h"
 #include "world/EffectManager.h"
+#include "world/EnemyManager.h"
 #include "world/ObjectManager.h"
 
 namespace {
@@ -210,10 +215,54 @@ bool WorldBaseChain(FrameDriver& d, const Shot& shot, const Shot&) {
   return true;
 }
 
+// Every enemy type on the review map in the mission screen, walking, turned or attacking, two of them
+// under a shield dome, among flying shots, a beam, a flame and both mines.
+bool EnemiesChain(FrameDriver& d, const Shot& shot, const Shot&) {
+  if (!d.StartUp()) return false;
+  ResetGame();
+  WriteReviewMap("review.map");
+  if (!campaign.tileMap.LoadMap("review.map", nullptr)) return false;
+  for (int type = 0; type < 24; ++type) {
+    const int column = type % 6, row = type / 6;
+    enemyManager.AddEnemy(uint32_t(type), 90 + 165 * column, 100 + 150 * row, -1);
+    CEnemy& e = enemyManager.enemies.back();
+    e.heading = float(45 * type);
+    e.frame = e.frameWidth < 0.2f ? 3 : 1;
+  }
+  enemyManager.enemies[7].shield = 100;  // a tank under a shielder's pulse; the spider has its own
+  campaign.mission.intactHQs = 2;
+  const CVector2 hq = objectManager.hqList[0].pos;
+  const struct {
+    int32_t type;
+    float x, y, w, l;
+  } shots[] = {{0, 150, 600, 2, 8}, {2, 250, 650, 16, 16}, {3, 700, 80, 6, 14}, {4, 520, 330, 2, 16},
+               {5, 820, 350, 6, 12}, {7, 950, 200, 6, 92}, {11, 380, 700, 6, 14}};
+  for (const auto& s : shots)
+    bulletManager.AddShot(CVector2(s.x, s.y), hq, CVector2(s.w, s.l), 0.01f, s.type, CVector2(), 0, 1, 1);
+  bulletManager.AddShot(CVector2(720, 520), CVector2(900, 700), CVector2(18, 30), 0.01f, 12, CVector2(), 0, 1, 1);
+  bulletManager.shots.back().frame = 12;
+  bulletManager.AddBeam(enemyManager.enemies[23].pos.x, enemyManager.enemies[23].pos.y, hq.x, hq.y, 4, 0, 0);
+  bulletManager.AddShot(CVector2(300, 700), CVector2(), CVector2(8, 8), 0, 9, CVector2(), 0, 25, 1);
+  bulletManager.AddShot(CVector2(340, 700), CVector2(), CVector2(9, 9), 0, 10, CVector2(), 0, 60, 1);
+  effectManager.Clear();
+
+  campaign.SaveCheckpoint();
+  screenState = ScreenState::Game;
+  scrollOffset = CVector2();
+  d.MoveMouse(1000, 740);
+  engine.input->UnRegisterAll();
+  engine.input->RegisterFunctionMouse(OnMouseGame);
+  engine.input->RegisterFunctionKey(OnKeyGame);
+  d.RunFrames(1, 1.0f);
+  shot("70-world-enemies");
+  return true;
+}
+
 const ReviewChain kChains[] = {
     {"startup", StartUpChain},
     {"hud", HudChain},
     {"worldbase", WorldBaseChain},
+    {"enemies", EnemiesChain},
 };
 
 int RunChain(const ReviewChain& chain, const std::string& out) {
