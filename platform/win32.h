@@ -10,9 +10,15 @@
 //   Both return false only when a test clock says so.
 // - DeleteFileA: unlink; false when nothing was deleted.
 // - Win32_RegularFileSize: size of a regular file (directories and devices fail).
+// - Win32_FindFiles: the C runtime's file search for a "folder/*suffix" pattern: the names (without
+//   the folder) of the regular files there (links followed) whose names end in suffix, exactly as
+//   written (case counts), sorted by strcmp; false when the pattern has another form or the folder
+//   cannot be read. Other patterns are not supported.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "DaxExport.h"
 
@@ -34,6 +40,7 @@ DAX_API bool QueryPerformanceCounter(int64_t* count);
 DAX_API bool QueryPerformanceFrequency(int64_t* frequency);
 DAX_API bool DeleteFileA(const char* path);
 DAX_API bool Win32_RegularFileSize(const char* path, uint64_t* size);
+DAX_API bool Win32_FindFiles(const char* pattern, std::vector<std::string>* names);
 
 // Shows a box to the user and returns the answer (IDOK, IDYES, IDNO); null: boxes are not shown.
 typedef int (*MessageBoxPresenter)(const char* text, const char* caption, unsigned int type);

@@ -17,5 +17,11 @@ extern char selfmadePackPath[260];
 // The running search, opened by the mode menu and continued here.
 extern CPackSearch selfmadeSearch;
 
+// Opens a new search over "data/MyCampagnes/*.dp3" (an open one is closed first), sorted by name;
+// names too long for a pack path are left out. Then selfmadePackPath := its first pack or "NONE FOUND!".
+void StartSelfmadeSearch();
+// The next pack of the search into selfmadePackPath; once the search is exhausted it starts anew.
+void NextSelfmadePack();
+
 void ScreenSelfmadeSelect(float ms);
 void OnMouseSelfmadeSelect(bool pressed, unsigned int button, int x, int y);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct CStoryElement {
@@ -21,15 +22,38 @@ struct CStoryElement {
   float clock;    // its own story time
 };
 
+// A story image loaded once for the run: the texture slot it got, -1 when its load failed.
+struct CStoryImage {
+  std::string pack;
+  std::string file;
+  int32_t texture;
+};
+
+// The elements and MUSIC numbers of a story file's bytes, in file order. An element whose numbers
+// cannot be read is still appended (the values not read stay 0) and the reading ends there.
+void ReadStoryFile(const char* data, unsigned int size, std::vector<CStoryElement>& elements,
+                   std::vector<int32_t>& music);
+
+// Loads a story image (pack null: from disk); the texture slot or -1. Tests may put their own here.
+typedef int32_t (*StoryImageLoader)(const char* file, const char* pack);
+extern StoryImageLoader storyImageLoader;
+
 class CStory {
  public:
   std::vector<CStoryElement> elements;  // file order is drawing order
   uint8_t finished;                     // 1 once no element is left to show
   int32_t slots[8];                     // textures of the images on screen; -1 = free
+  // Every story image loaded in this run, by pack and file name: shown again without a new
+  // texture slot, since the texture manager never reuses its slots. Reset keeps it.
+  std::vector<CStoryImage> images;
 
   void Reset();
   // Reads a story file from the pack (null: from disk) and appends its elements.
   bool Load(const char* file, const char* pack);
   void Update(float ms);
   void Draw();
+
+ private:
+  // The texture of an image, loaded at its first showing.
+  int32_t ImageTexture(const char* file);
 };

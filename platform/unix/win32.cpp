@@ -1,11 +1,14 @@
 // Linux implementation of the Win32 services in win32.h.
 #include "win32.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -51,6 +54,32 @@ bool Win32_RegularFileSize(const char* path, uint64_t* size) {
   struct stat st;
   if (!path || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   *size = uint64_t(st.st_size);
+  return true;
+}
+
+bool Win32_FindFiles(const char* pattern, std::vector<std::string>* names) {
+  if (!pattern || !names) return false;
+  names->clear();
+  const char* slash = std::strrchr(pattern, '/');
+  const std::string folder = slash ? std::string(pattern, size_t(slash - pattern)) : std::string(".");
+  const char* mask = slash ? slash + 1 : pattern;
+  if (mask[0] != '*' || std::strchr(mask + 1, '*') || std::strchr(mask + 1, '?')) return false;
+  const std::string suffix = mask + 1;
+
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return false;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    struct stat st;
+    const std::string path = folder + "/" + name;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names->push_back(name);
+  }
+  closedir(dir);
+  std::sort(names->begin(), names->end(),
+            [](const std::string& a, const std::string& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; });
   return true;
 }
 
