@@ -97,9 +97,13 @@ TEST(BulletMgr, FlakHitsOnlyAircraftWithinForty) {
   PlaceEnemy(7, 1000, 1000, 100);   // tank under the burst
   PlaceEnemy(15, 1030, 1000, 100);  // plane in reach (16 + 40)
   PlaceEnemy(22, 1100, 1000, 100);  // heli out of reach
+  AddHq(1000, 1000, 100);
+  AddProp(1010, 1000, 6, 10);
   AddPlayerShot(CVector2(1000, 600), CVector2(1000, 1000), 11, 2, 20);
   RunShots(30, 10);
   EXPECT_TRUE(bulletManager.shots.empty());
+  EXPECT_EQ(objectManager.hqList[0].health, 100.0f) << "no buildings";
+  EXPECT_EQ(objectManager.props32[0].health, 10.0f) << "no props";
   EXPECT_EQ(enemyManager.enemies[0].health, 100.0f);
   EXPECT_EQ(enemyManager.enemies[1].health, 80.0f);
   EXPECT_EQ(enemyManager.enemies[2].health, 100.0f);
@@ -122,9 +126,19 @@ TEST(BulletMgr, BeamHitsOnlyAtItsEndAndFadesIn200Ms) {
   EnemyWorld world("bullet-beam");
   PlaceEnemy(1, 500, 300, 100);  // under the beam's middle
   PlaceEnemy(1, 500, 500, 100);  // at its end
+  AddProp(500, 310, 6, 100);     // under the middle too
+  AddProp(520, 500, 6, 100);     // 20 from the end: within 3 + 26
   bulletManager.AddBeam(500, 100, 500, 500, 4, 30, 1);
   EXPECT_EQ(enemyManager.enemies[0].health, 100.0f);
   EXPECT_EQ(enemyManager.enemies[1].health, 70.0f);
+  EXPECT_EQ(objectManager.props32[0].health, 100.0f);
+  EXPECT_EQ(objectManager.props32[1].health, 40.0f);
+  // A beam that ends where no enemy stands still shows its effect.
+  effectManager.Clear();
+  bulletManager.AddBeam(900, 100, 900, 500, 4, 30, 1);
+  ASSERT_EQ(effectManager.effects.size(), 1u);
+  EXPECT_EQ(effectManager.effects[0].kind, 4);
+  bulletManager.shots.pop_back();
   RunShots(19, 10);
   EXPECT_EQ(bulletManager.shots.size(), 1u);
   EXPECT_NEAR(bulletManager.shots[0].speed, 0.05f, 1e-5f);

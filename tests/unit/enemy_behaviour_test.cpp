@@ -329,7 +329,7 @@ TEST(EnemyBehaviour, DroneKeepsFiringAtRuinsWhileSoldiersGoBackToTheirPath) {
   EnemyWorld world("behaviour-ruins");
   SetRegion(0, 100, 100, 140, 140);
   AddHq(1000, 1000, 0, 0, 1);
-  for (int32_t type : {14, 2}) {
+  for (int32_t type : {14, 2, 7}) {
     CEnemy& e = PlaceEnemy(type, 1000, 1300);
     e.state = Attack;
     e.objIdx = 0;
@@ -339,10 +339,12 @@ TEST(EnemyBehaviour, DroneKeepsFiringAtRuinsWhileSoldiersGoBackToTheirPath) {
     e.reloadTimer = 101;
   }
   const int fired = RunEnemies(1, 20);
-  EXPECT_EQ(fired, 2) << "each strikes the ruin once";
+  EXPECT_EQ(fired, 3) << "each strikes the ruin once";
   EXPECT_EQ(enemyManager.enemies[0].state, Attack);
-  EXPECT_EQ(enemyManager.enemies[1].state, FollowPath);
-  EXPECT_TRUE(engine.math.ColTest_PointQuad(enemyManager.enemies[1].target, CVector2(100, 100), CVector2(140, 140)));
+  for (size_t i : {1u, 2u}) {
+    EXPECT_EQ(enemyManager.enemies[i].state, FollowPath) << "back to the path at once, also a tank";
+    EXPECT_TRUE(engine.math.ColTest_PointQuad(enemyManager.enemies[i].target, CVector2(100, 100), CVector2(140, 140)));
+  }
   EXPECT_EQ(RunEnemies(7, 20), 1) << "the drone fires on after its reload";
 }
 
