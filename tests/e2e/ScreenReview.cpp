@@ -27,6 +27,11 @@
 #include "core/GameConfig.h"
 #include "hud/Hud.h"
 #include "screens/GameScreen.h"
+#include "screens/ChallengeResults.h"
+#include "screens/ChallengeSelect.h"
+#include "screens/Credits.h"
+#include "screens/HowToPlay.h"
+#include "screens/Options.h"
 #include "screens/ScreenStates.h"
 #include "DaxInput.h"
 #include "app/GameInit.h"
@@ -258,11 +263,70 @@ bool EnemiesChain(FrameDriver& d, const Shot& shot, const Shot&) {
   return true;
 }
 
+// The screens of the main menu's other items and the challenge results: a Rescue result with a
+// typed name and Send online under the mouse, then without a connection and with a rank; the
+// options in English with the Back button hovered, and in German; the credits roll; the help
+// image at its top and at its end.
+bool OnlineScreensChain(FrameDriver& d, const Shot& shot, const Shot&) {
+  if (!d.StartUp()) return false;
+  gameConfig.english = 1;
+  campaign.gameType = GameType::Rescue;
+  challengeIndex = 0;
+  campaign.score = 4210.7f;
+  campaign.MissionOver();
+  if (screenState != ScreenState::ChallengeResults) return false;
+  for (char c : std::string("sgt0rock")) d.Key(static_cast<unsigned char>(c));
+  d.MoveMouse(850, 650);
+  d.RunFrames(3, 16.0f);
+  shot("17-challenge-results");
+  onlineResult = -2;
+  d.RunFrames(1, 16.0f);
+  shot("17-challenge-results-no-connection");
+  onlineResult = 3;
+  d.MoveMouse(800, 710);
+  d.RunFrames(2, 16.0f);
+  shot("17-challenge-results-rank");
+
+  FadeToScreen(ScreenState::MainMenu, ScreenState::Options, OnMouseOptions, nullptr);
+  d.MoveMouse(400, 600);
+  if (!d.RunUntil([] { return screenState == ScreenState::Options; }, 200, 16.0f)) return false;
+  d.MoveMouse(850, 720);
+  d.RunFrames(12, 16.0f);
+  shot("22-options");
+  d.MoveMouse(560, 412);
+  d.RunFrames(1, 16.0f);
+  d.Click(560, 412);
+  d.MoveMouse(780, 295);
+  d.RunFrames(2, 16.0f);
+  shot("22-options-german");
+  gameConfig.english = 1;
+
+  screenState = ScreenState::Credits;
+  engine.input->UnRegisterAll();
+  creditsY = 40.0f;
+  d.MoveMouse(512, 400);
+  d.RunFrames(1, 16.0f);
+  shot("02-credits");
+  creditsY = -1000.0f;
+  d.RunFrames(1, 16.0f);
+  shot("02-credits-end");
+
+  screenState = ScreenState::HowToPlay;
+  d.RunFrames(1, 16.0f);
+  shot("03-how-to-play");
+  helpScroll = 1280.0f;
+  gameConfig.english = 0;
+  d.RunFrames(1, 16.0f);
+  shot("03-how-to-play-end-german");
+  return true;
+}
+
 const ReviewChain kChains[] = {
     {"startup", StartUpChain},
     {"hud", HudChain},
     {"worldbase", WorldBaseChain},
     {"enemies", EnemiesChain},
+    {"online", OnlineScreensChain},
 };
 
 int RunChain(const ReviewChain& chain, const std::string& out) {
