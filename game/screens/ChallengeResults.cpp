@@ -5,7 +5,6 @@
 
 #include "DaxText.h"
 #include "DaxVideo.h"
-#include "GameVector.h"
 #include "app/GameApp.h"
 #include "app/GameAssets.h"
 #include "app/GameInit.h"
@@ -14,8 +13,8 @@
 #include "hud/Hud.h"
 #include "online/HighscoreClient.h"
 #include "screens/ChallengeSelect.h"
-#include "screens/MainMenu.h"
-#include "screens/MenuShaders.h"
+#include "screens/GenericScreen.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenStates.h"
 #include "world/Campaign.h"
 
@@ -25,15 +24,8 @@ int32_t onlineResult = 0;
 
 namespace {
 
-const float kSendRect[4] = {758.0f, 950.0f, 630.0f, 670.0f};
-const float kBackRect[4] = {758.0f, 870.0f, 690.0f, 730.0f};
-
-bool MouseIn(const float r[4]) { return IsInside(mouseScreen.x, mouseScreen.y, r[0], r[1], r[2], r[3]); }
-
-void ButtonColour(bool hovered) {
-  if (hovered) glColor4f(1.0f, 1.0f, 0.1f, 1.0f);
-  else glColor4f(0.8f, 0.2f, 0.1f, 1.0f);
-}
+const CTextButton kSendButton = {758.0f, 950.0f, 630.0f, 670.0f, 758.0f, 630.0f, 38.0f};
+const CTextButton kBackButton = {758.0f, 870.0f, 690.0f, 730.0f, 758.0f, 690.0f, 38.0f};
 
 // The score toward zero, defined for any float.
 int32_t ScoreAsInteger(float score) {
@@ -66,13 +58,7 @@ void DrawOnlineResult(CDaxText& text) {
 
 void ScreenChallengeResults(float) {
   CDaxText& text = engine.video->text;
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glEnable(GL_TEXTURE_2D);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  EnableCg();
-  DrawMenuBackground(texGenericBG, texGenericBGBump);
-  DisableCg();
+  BeginGenericScreen();
 
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
@@ -93,12 +79,8 @@ void ScreenChallengeResults(float) {
   text.PrintString(20.0f, 660.0f, hud.GetText(114), 24.0f, 0);
   text.PrintString(20.0f, 690.0f, hud.GetText(115), 24.0f, 0);
 
-  if (SendOffered()) {
-    ButtonColour(MouseIn(kSendRect));
-    text.PrintString(758.0f, 630.0f, hud.GetText(57), 38.0f, 0);
-  }
-  ButtonColour(MouseIn(kBackRect));
-  text.PrintString(758.0f, 690.0f, hud.GetText(83), 38.0f, 0);
+  if (SendOffered()) DrawTextButton(kSendButton, hud.GetText(57));
+  DrawTextButton(kBackButton, hud.GetText(83));
 
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   glDisable(GL_BLEND);
@@ -108,15 +90,14 @@ void ScreenChallengeResults(float) {
 
 void OnMouseChallengeResults(bool pressed, unsigned int button, int, int) {
   if (!pressed || button != 1) return;
-  if (MouseIn(kSendRect) && SendOffered()) {
+  if (ButtonHovered(kSendButton) && SendOffered()) {
     PlaySample(sndButton);
     // Blocks until the server has answered or the connection has failed.
     onlineResult = submitOnlineScore(challengeIndex, ScoreAsInteger(campaign.score), playerName);
   }
-  if (MouseIn(kBackRect)) {
+  if (ButtonHovered(kBackButton)) {
     SaveChallengeHighscores();  // nothing is written when the file cannot be replaced
-    PlaySample(sndButton);
-    FadeToScreen(ScreenState::ChallengeResults, ScreenState::MainMenu, OnMouseMainMenu, nullptr);
+    LeaveToMainMenu(ScreenState::ChallengeResults);
     ResetGame();
   }
 }

@@ -8,10 +8,7 @@
 #include "DaxText.h"
 #include "DaxVideo.h"
 #include "app/GameApp.h"
-#include "app/GameAssets.h"
-#include "app/GameSound.h"
-#include "screens/MainMenu.h"
-#include "screens/MenuShaders.h"
+#include "screens/GenericScreen.h"
 #include "screens/ScreenStates.h"
 
 float creditsY = 768.0f;
@@ -60,19 +57,9 @@ void DrawRoll() {
 }  // namespace
 
 void ScreenCredits(float ms) {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glEnable(GL_TEXTURE_2D);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  EnableCg();
-  DrawMenuBackground(texGenericBG, texGenericBGBump);
-  DisableCg();
-
+  BeginGenericScreen();
   const bool leave = engine.input->GetButtonState(3) || engine.input->GetKeyState(27);
-  if (leave && screenState != ScreenState::Fade) {
-    PlaySample(sndButton);
-    FadeToScreen(ScreenState::Credits, ScreenState::MainMenu, OnMouseMainMenu, nullptr);
-  }
+  if (leave && screenState != ScreenState::Fade) LeaveToMainMenu(ScreenState::Credits);
 
   creditsY -= ms * 0.025f;
   if (creditsY < -1700.0f) creditsY = 768.0f;

@@ -9,24 +9,16 @@
 #include "DaxVideo.h"
 #include "app/GameApp.h"
 #include "app/GameAssets.h"
-#include "app/GameSound.h"
 #include "core/GameConfig.h"
 #include "hud/Hud.h"
-#include "screens/MainMenu.h"
+#include "screens/GenericScreen.h"
 #include "screens/ScreenStates.h"
 
 float helpScroll = 0.0f;
 
 namespace {
-
 const float kMaxHelpScroll = 1280.0f;  // the 2048-pixel image's lower edge on the screen's
-
-void LeaveToMainMenu() {
-  PlaySample(sndButton);
-  FadeToScreen(ScreenState::HowToPlay, ScreenState::MainMenu, OnMouseMainMenu, nullptr);
 }
-
-}  // namespace
 
 void ScreenHowToPlay(float ms) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -34,7 +26,7 @@ void ScreenHowToPlay(float ms) {
   glEnable(GL_TEXTURE_2D);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 
-  if (engine.input->GetKeyState(27) && screenState != ScreenState::Fade) LeaveToMainMenu();
+  if (engine.input->GetKeyState(27) && screenState != ScreenState::Fade) LeaveToMainMenu(ScreenState::HowToPlay);
 
   if (mouseScreen.y < 100.0f && helpScroll > 0.0f) {
     helpScroll -= ms;
@@ -50,7 +42,7 @@ void ScreenHowToPlay(float ms) {
   engine.gfx.DrawQuad(0.0f, 1024.0f, 0.0f, 2048.0f);
 
   const bool leave = engine.input->GetButtonState(3) || engine.input->GetKeyState(27);
-  if (leave && screenState != ScreenState::Fade) LeaveToMainMenu();
+  if (leave && screenState != ScreenState::Fade) LeaveToMainMenu(ScreenState::HowToPlay);
 
   glTranslatef(0.0f, helpScroll, 0.0f);
   glEnable(GL_BLEND);

@@ -7,32 +7,20 @@
 #include "DaxTexMan.h"
 #include "DaxText.h"
 #include "DaxVideo.h"
-#include "GameVector.h"
 #include "app/GameApp.h"
 #include "app/GameAssets.h"
 #include "app/GameSound.h"
 #include "core/GameConfig.h"
 #include "fsound.h"
 #include "hud/Hud.h"
-#include "screens/MainMenu.h"
-#include "screens/MenuShaders.h"
+#include "screens/GenericScreen.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenStates.h"
 #include "world/EffectManager.h"
 
 uint8_t optionsBackHovered = 0;
 
 namespace {
-
-struct CRect {
-  float x1, x2, y1, y2;
-};
-
-bool MouseIn(const CRect& r) { return IsInside(mouseScreen.x, mouseScreen.y, r.x1, r.x2, r.y1, r.y2); }
-
-void ButtonColour(bool hovered) {
-  if (hovered) glColor4f(1.0f, 1.0f, 0.1f, 1.0f);
-  else glColor4f(0.8f, 0.2f, 0.1f, 1.0f);
-}
 
 void Yellow() { glColor4f(1.0f, 1.0f, 0.1f, 1.0f); }
 
@@ -50,12 +38,12 @@ CValueRow ValueRow(int i) {
   return rows[i];
 }
 
-CRect LowerArrow(const CValueRow& row) { return {640.0f, 680.0f, row.y, row.y + 30.0f}; }
-CRect RaiseArrow(const CValueRow& row) { return {760.0f, 800.0f, row.y, row.y + 30.0f}; }
+CScreenRect LowerArrow(const CValueRow& row) { return {640.0f, 680.0f, row.y, row.y + 30.0f}; }
+CScreenRect RaiseArrow(const CValueRow& row) { return {760.0f, 800.0f, row.y, row.y + 30.0f}; }
 
-const CRect kEnglishFlag = {428.0f, 492.0f, 380.0f, 444.0f};
-const CRect kGermanFlag = {532.0f, 596.0f, 380.0f, 444.0f};
-const CRect kBack = {800.0f, 900.0f, 700.0f, 740.0f};
+const CScreenRect kEnglishFlag = {428.0f, 492.0f, 380.0f, 444.0f};
+const CScreenRect kGermanFlag = {532.0f, 596.0f, 380.0f, 444.0f};
+const CScreenRect kBack = {800.0f, 900.0f, 700.0f, 740.0f};
 
 // The check-box rows, top to bottom; the shader and multitexturing rows only show their switch.
 struct CCheckRow {
@@ -73,14 +61,14 @@ CCheckRow CheckRow(int i) {
   return rows[i];
 }
 
-CRect CheckRect(const CCheckRow& row) { return {80.0f, 900.0f, row.y, row.y + 30.0f}; }
+CScreenRect CheckRect(const CCheckRow& row) { return {80.0f, 900.0f, row.y, row.y + 30.0f}; }
 
 void DrawBoxes() {
-  const CRect boxes[3] = {{20.0f, 1004.0f, 130.0f, 210.0f}, {20.0f, 1004.0f, 270.0f, 320.0f},
+  const CScreenRect boxes[3] = {{20.0f, 1004.0f, 130.0f, 210.0f}, {20.0f, 1004.0f, 270.0f, 320.0f},
                           {20.0f, 1004.0f, 465.0f, 680.0f}};
   glDisable(GL_TEXTURE_2D);
   glLineWidth(3.0f);
-  for (const CRect& b : boxes) {
+  for (const CScreenRect& b : boxes) {
     glColor4f(0.8f, 0.2f, 0.1f, 0.4f);
     engine.gfx.DrawQuad(b.x1, b.x2, b.y1, b.y2);
     glColor4f(0.8f, 0.5f, 0.1f, 1.0f);
@@ -91,7 +79,7 @@ void DrawBoxes() {
   glEnable(GL_TEXTURE_2D);
 }
 
-void DrawFlag(int slot, const CRect& r, float alpha) {
+void DrawFlag(int slot, const CScreenRect& r, float alpha) {
   glColor4f(1.0f, 1.0f, 1.0f, alpha);
   engine.texMan->Bind(unsigned(slot));
   engine.gfx.DrawQuad(r.x1, r.x2, r.y1, r.y2);
@@ -100,10 +88,10 @@ void DrawFlag(int slot, const CRect& r, float alpha) {
 void UpdateBackButton() {
   if (!MouseIn(kBack)) {
     optionsBackHovered = 0;
-    ButtonColour(false);
+    SetButtonColour(false);
     return;
   }
-  ButtonColour(true);
+  SetButtonColour(true);
   if (optionsBackHovered == 0) {
     PlaySample(sndButtonOver);
     optionsBackHovered = 1;
@@ -118,20 +106,8 @@ void ApplyVolume() { FSOUND_SetSFXMasterVolume(SfxMasterVolume(gameConfig.volume
 
 void ScreenOptions(float ms) {
   CDaxText& text = engine.video->text;
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glEnable(GL_TEXTURE_2D);
-  glEnable(GL_BLEND);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-
-  if (engine.input->GetKeyState(27) && screenState != ScreenState::Fade) {
-    PlaySample(sndButton);
-    FadeToScreen(ScreenState::Options, ScreenState::MainMenu, OnMouseMainMenu, nullptr);
-  }
-
-  EnableCg();
-  DrawMenuBackground(texGenericBG, texGenericBGBump);
-  DisableCg();
+  if (engine.input->GetKeyState(27) && screenState != ScreenState::Fade) LeaveToMainMenu(ScreenState::Options);
+  BeginGenericScreen();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   DrawBoxes();
@@ -147,9 +123,9 @@ void ScreenOptions(float ms) {
     Yellow();
     text.PrintString(580.0f, row.y, hud.GetText(row.labelText), 30.0f, 2);
     text.PrintString(700.0f, row.y, unsigned(*row.value), 30.0f, 0);
-    ButtonColour(MouseIn(LowerArrow(row)));
+    SetButtonColour(MouseIn(LowerArrow(row)));
     text.PrintString(640.0f, row.y, "<<", 30.0f, 0);
-    ButtonColour(MouseIn(RaiseArrow(row)));
+    SetButtonColour(MouseIn(RaiseArrow(row)));
     text.PrintString(760.0f, row.y, ">>", 30.0f, 0);
   }
 
@@ -211,8 +187,7 @@ void OnMouseOptions(bool pressed, unsigned int button, int, int) {
     *row.setting = *row.setting ? 0 : 1;
   }
   if (MouseIn(kBack)) {
-    PlaySample(sndButton);
-    FadeToScreen(ScreenState::Options, ScreenState::MainMenu, OnMouseMainMenu, nullptr);
+    LeaveToMainMenu(ScreenState::Options);
   }
   SaveConfig();  // every left press, a control hit or not; a failed write keeps the change in memory
 }

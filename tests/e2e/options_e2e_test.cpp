@@ -117,7 +117,18 @@ TEST(OptionsE2E, ClicksChangeAndSaveTheSettingsAndANewStartReadsThemBack) {
     EXPECT_EQ(gameConfig.animatedWater, 0);
     EXPECT_EQ(FSOUND_GetSFXMasterVolume(), 128);
     EXPECT_STREQ(hud.GetText(22), "Settings");
-    EXPECT_EQ(d.ShutDown(), 0);
+
+    // German again on the options screen: the main campaign chosen by the mode menu follows.
+    ASSERT_TRUE(Enter(d, ScreenState::Options, OnMouseOptions));
+    ClickAt(d, 560, 412);
+    Hold(d, 27);
+    ASSERT_TRUE(d.RunUntil([] { return screenState == ScreenState::MainMenu; }, 100, 16.0f));
+    EXPECT_STREQ(hud.GetText(22), "Optionen");
+    ClickAt(d, 512, 384);  // Start game
+    ASSERT_TRUE(d.RunUntil([] { return screenState == ScreenState::ModeMenu; }, 100, 16.0f));
+    ClickAt(d, 512, 384);  // the main campaign
+    EXPECT_NE(d.GameLog().find("Loading a campagne (data/MyCampagnes/CampMain_deu.dpX)...\n"), std::string::npos);
+    d.ShutDown();  // 1 where the test data has no campaign pack
   }));
 }
 
