@@ -7,6 +7,7 @@
 
 #include "DaxTexMan.h"
 #include "GameRandom.h"
+#include "RecordList.h"
 #include "app/GameApp.h"
 #include "app/GameAssets.h"
 #include "app/GameSound.h"
@@ -165,24 +166,20 @@ void CEffectManager::Update(float ms) {
   }
 
   // A cell shows until its timer has passed 30 ms; the stepping frame adds no time.
-  for (size_t i = 0; i < effects.size();) {
-    CEffect& e = effects[i];
-    if (e.frameTimer > 30.0f) {
-      e.frameTimer = 0.0f;
-      if (e.frame < e.frames - 1) {
-        ++e.frame;
-      } else {
-        effects.erase(effects.begin() + long(i));
-        continue;
-      }
-    } else {
+  StepAndDropFinished(effects, [ms](CEffect& e) {
+    if (!(e.frameTimer > 30.0f)) {
       e.frameTimer += ms;
+      return false;
     }
-    ++i;
-  }
+    e.frameTimer = 0.0f;
+    if (e.frame < e.frames - 1) {
+      ++e.frame;
+      return false;
+    }
+    return true;
+  });
 
-  for (size_t i = 0; i < particles.size();) {
-    CParticle& p = particles[i];
+  StepAndDropFinished(particles, [this, ms](CParticle& p) {
     if (p.kind == 2) {
       if (p.trailTimer >= 0.0f) {
         p.trailTimer -= 0.08f * ms;
@@ -195,26 +192,24 @@ void CEffectManager::Update(float ms) {
     } else {
       p.pos += p.velocity * ms;
     }
-    bool gone = false;
     if (p.frames == 1) {
       p.alpha -= 0.001f * ms;
-      gone = p.alpha < 0.0f;
-    } else if (p.frameTimer > 50.0f) {
+      return p.alpha < 0.0f;
+    }
+    if (p.frameTimer > 50.0f) {
       p.frameTimer = 0.0f;
       if (p.frame < p.frames - 1) ++p.frame;
-      else gone = true;
+      else return true;
     } else {
       p.frameTimer += ms;
     }
-    if (gone) particles.erase(particles.begin() + long(i));
-    else ++i;
-  }
+    return false;
+  });
 
-  for (size_t i = 0; i < smoke.size();) {
-    smoke[i].alpha -= smoke[i].fade * 0.001f * ms;
-    if (smoke[i].alpha < 0.0f) smoke.erase(smoke.begin() + long(i));
-    else ++i;
-  }
+  StepAndDropFinished(smoke, [ms](CSmoke& puff) {
+    puff.alpha -= puff.fade * 0.001f * ms;
+    return puff.alpha < 0.0f;
+  });
 
   switch (weather) {
     case Weather::Rain:
