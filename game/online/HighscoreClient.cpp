@@ -27,6 +27,16 @@ const char kScoresFile[] = "LastOnlineScores.txt";
 const char kScoresHeader[] = "\r\nRank\tScore\tName\t\tDate\r\n\r\n";
 static_assert(sizeof kScoresHeader - 1 == 27, "the scores file holds the 27-byte header");
 
+// The game never sends a file: a server's request for one ("LOAD DATA LOCAL INFILE") is refused
+// whatever the option files allow.
+int RefuseLocalFile(void**, const char*, void*) { return 1; }
+int ReadNoLocalFile(void*, char*, unsigned int) { return -1; }
+void EndNoLocalFile(void*) {}
+int NoLocalFileError(void*, char* message, unsigned int size) {
+  std::snprintf(message, size, "local files are not sent");
+  return 2000;  // CR_UNKNOWN_ERROR
+}
+
 // One row through a prepared statement: the score, the name and the date are bound as values.
 bool InsertScore(MYSQL* db, const char* table, int32_t score, const char* name, const char* date) {
   char sql[96];
@@ -102,6 +112,7 @@ int32_t SubmitOnlineScore(int32_t challengeIndex, int32_t score, const char* nam
     mysql_options(db, MYSQL_OPT_CONNECT_TIMEOUT, &kConnectTimeout);
     mysql_options(db, MYSQL_OPT_READ_TIMEOUT, &kReadTimeout);
     mysql_options(db, MYSQL_OPT_WRITE_TIMEOUT, &kWriteTimeout);
+    mysql_set_local_infile_handler(db, RefuseLocalFile, ReadNoLocalFile, EndNoLocalFile, NoLocalFileError, nullptr);
   }
   // Everything else comes from the option group; the library's error text is not logged, since
   // it may name the server or the account.
