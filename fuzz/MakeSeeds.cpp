@@ -13,6 +13,7 @@
 
 #include "BuildConfig.h"
 #include "DataGen.h"
+#include "GenWriters.h"
 #include "MapDocument.h"
 #include "MapFile.h"
 #include "PackWriter.h"
@@ -113,6 +114,54 @@ void Packs(const std::string& work, const std::string& textSeeds, const std::str
   }
 }
 
+// The generator's BMP, and the same image with the 124-byte info header image tools write today.
+void Bitmaps() {
+  GenImage image(8, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) {
+      uint8_t* p = image.At(x, y);
+      p[0] = uint8_t(x * 30);
+      p[1] = uint8_t(y * 60);
+      p[2] = 200;
+      p[3] = 255;
+    }
+  const std::string classic = EncodeBMP(image);
+  Write("bmp_header", "classic.bmp", classic);
+  std::string v5 = classic.substr(0, 14);
+  std::string info = classic.substr(14, 40);
+  info[0] = char(124);  // info header size
+  info += std::string(84, '\0');
+  info[56 + 0] = 'B';  // colour space "BGRs"
+  v5 += info + classic.substr(54);
+  const uint32_t fileSize = uint32_t(v5.size()), offset = 14 + 124;
+  for (int i = 0; i < 4; ++i) {
+    v5[2 + i] = char(fileSize >> (8 * i));
+    v5[10 + i] = char(offset >> (8 * i));
+  }
+  Write("bmp_header", "v5.bmp", v5);
+}
+
+// A short tone as the generator encodes it (16-bit WAV, MP3), and as a 24-bit WAV.
+void Sounds() {
+  GenSound tone;
+  for (int i = 0; i < 2205; ++i) tone.samples.push_back(int16_t((i % 100 - 50) * 400));
+  const std::string wav = EncodeWAV(tone);
+  Write("sound", "tone16.wav", wav);
+  const std::string mp3 = EncodeMP3(tone);
+  if (!mp3.empty()) Write("sound", "tone.mp3", mp3);
+  std::string wide = wav.substr(0, 44);
+  for (size_t i = 44; i + 1 < wav.size(); i += 2) wide += std::string(1, '\0') + wav.substr(i, 2);
+  auto put = [&wide](size_t at, uint32_t v, int n) {
+    for (int k = 0; k < n; ++k) wide[at + k] = char(v >> (8 * k));
+  };
+  put(4, uint32_t(wide.size() - 8), 4);   // RIFF size
+  put(28, 44100 * 3, 4);                 // bytes per second
+  put(32, 3, 2);                         // block align
+  put(34, 24, 2);                        // bits per sample
+  put(40, uint32_t(wide.size() - 44), 4);  // data size
+  Write("sound", "tone24.wav", wide);
+}
+
 // The settings and record files as the game writes them, from a scratch folder.
 void SettingsAndRecords(const std::string& work) {
   const fs::path previous = fs::current_path();
@@ -172,6 +221,8 @@ int main(int argc, char** argv) {
   Write("fontwidth", "std.fwf", font.widths);
   Write("fontwidth", "short.fwf", font.widths.substr(0, 100));
 
+  Bitmaps();
+  Sounds();
   SettingsAndRecords(work);
   fs::remove_all(work);
   return 0;

@@ -245,6 +245,26 @@ bool DecodeWideWav(const WavLayout& w, std::vector<uint8_t>* out) {
                  out);
 }
 
+// A copy whose RIFF size and chunk sizes claim no more bytes than the file holds.
+std::vector<uint8_t> WavWithFittedChunks(const std::vector<uint8_t>& d) {
+  std::vector<uint8_t> f(d);
+  auto put = [&f](size_t at, size_t v) {
+    for (int i = 0; i < 4; ++i) f[at + size_t(i)] = uint8_t(v >> (8 * i));
+  };
+  if (U32(f.data() + 4) > f.size() - 8) put(4, f.size() - 8);
+  size_t at = 12;
+  while (at + 8 <= f.size()) {
+    const size_t size = U32(f.data() + at + 4);
+    const size_t left = f.size() - at - 8;
+    if (size > left) {
+      put(at + 4, left);
+      break;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return f;
+}
+
 bool DecodeWav(const std::vector<uint8_t>& d, std::vector<uint8_t>* out) {
   WavLayout layout;
   if (ReadWavLayout(d, &layout)) {
@@ -252,7 +272,9 @@ bool DecodeWav(const std::vector<uint8_t>& d, std::vector<uint8_t>* out) {
     const bool wideFloat = layout.tag == 3 && layout.bits == 32;
     if (wideInteger || wideFloat) return DecodeWideWav(layout, out);
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(d.data(), int(d.size()));
+  // SDL allocates what a chunk header declares: a damaged size could ask for gigabytes for a few bytes.
+  const std::vector<uint8_t> fitted = WavWithFittedChunks(d);
+  SDL_RWops* rw = SDL_RWFromConstMem(fitted.data(), int(fitted.size()));
   if (!rw) return false;
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;

@@ -376,3 +376,16 @@ TEST_F(Fsound, SongsPlayOneAtATime) {
   EXPECT_TRUE(FMUSIC_IsFinished(nullptr));
   FSOUND_Close();
 }
+
+TEST_F(Fsound, ChunkSizesBeyondTheFileLoadTheSamplesPresent) {
+  ASSERT_TRUE(FSOUND_Init(44100, 48, 0));
+  // A data chunk cut after 200 frames that still claims about 3 GB (it once asked SDL for all of them).
+  std::string wav = SquareWav(0.01).substr(0, 44 + 400);
+  const size_t data = wav.find("data");
+  ASSERT_NE(data, std::string::npos);
+  wav.replace(data + 4, 4, std::string("\x3A\xB2\x00\xB3", 4));
+  wav.replace(4, 4, std::string("\xFF\xFF\xFF\xFF", 4));
+  FSOUND_SAMPLE* sample = FromMemory(wav, FSOUND_2D);
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(FSOUND_Sample_GetLength(sample), 200u);
+}
