@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "DaxVector.h"
+
 // Prices by turret type, strike type and buildable object (small mine, big mine, Fake HQ, repair kit).
 extern const int32_t turretPrices[13];
 extern const int32_t strikePrices[4];
@@ -13,6 +15,15 @@ extern int32_t selectedTurretType;
 extern int32_t selectedTurretPrice;
 extern int32_t selectedObjectType;
 extern int32_t selectedObjectPrice;
+
+// The offered item under a mouse position: -1 where none, price 0 when nothing is hovered.
+struct CShopHover {
+  int32_t turret;
+  int32_t strike;
+  int32_t object;
+  int32_t price;
+};
+CShopHover ShopHoverAt(CVector2 mouse);
 
 void ScreenShop(float ms);
 void OnMouseShop(bool down, unsigned int button, int x, int y);
