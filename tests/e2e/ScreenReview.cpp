@@ -18,6 +18,7 @@
 #include "DaxInput.h"
 #include "DaxTexMan.h"
 #include "FrameDriver.h"
+#include "ShopScene.h"
 #include "MapDocument.h"
 #include "MapFile.h"
 #include "TileCells.h"
@@ -321,12 +322,45 @@ bool OnlineScreensChain(FrameDriver& d, const Shot& shot, const Shot&) {
   return true;
 }
 
+// The shop of a loaded mission: an affordable and a too dear turret under the mouse, then the map view
+// with turrets, a mine and a Fake HQ bought there, while placing and while only looking.
+bool ShopChain(FrameDriver& d, const Shot& shot, const Shot&) {
+  using namespace shopscene;
+  if (!EnterShop(d)) return false;
+  d.MoveMouse(150, 330);
+  d.RunFrames(20, 16.0f);
+  shot("80-shop");
+  d.MoveMouse(110, 560);
+  d.RunFrames(20, 16.0f);
+  shot("81-shop-too-dear");
+
+  ClickAt(d, 77, 302);  // machine guns
+  ClickTile(d, kConcrete);
+  ClickTile(d, kConcrete + 33);
+  d.MoveMouse(ScreenX(kConcrete + 2), ScreenY(kConcrete + 2));
+  d.RunFrames(20, 16.0f);
+  shot("82-shopmap-place-turret");
+  ClickAt(d, 800, 650);
+  ClickAt(d, 802, 432);  // a big mine
+  ClickTile(d, kGrassTile);
+  ClickAt(d, 800, 650);
+  ClickAt(d, 882, 432);  // a Fake HQ
+  ClickTile(d, kDecoyTile);
+  ClickAt(d, 800, 650);
+  ClickAt(d, 850, 660);  // Show map
+  d.MoveMouse(600, 500);
+  d.RunFrames(20, 16.0f);
+  shot("83-shopmap-view");
+  return screenState == ScreenState::ShopMap;
+}
+
 const ReviewChain kChains[] = {
     {"startup", StartUpChain},
     {"hud", HudChain},
     {"worldbase", WorldBaseChain},
     {"enemies", EnemiesChain},
     {"online", OnlineScreensChain},
+    {"shop", ShopChain},
 };
 
 int RunChain(const ReviewChain& chain, const std::string& out) {
