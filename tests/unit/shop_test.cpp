@@ -77,7 +77,7 @@ TEST(Shop, LeftClicksChooseOrBuyOnlyWhatIsOfferedAndPaidFor) {
       EXPECT_EQ(shop.world.sounds.Played(), std::vector<int>{sndNoCash});
       EXPECT_EQ(screenState, ScreenState::Shop);
       EXPECT_EQ(campaign.cash, c.cash);
-      EXPECT_EQ(campaign.tileMap.strikeStock[c.index], 0);
+      for (int32_t stock : campaign.tileMap.strikeStock) EXPECT_EQ(stock, 0);
       EXPECT_EQ(engine.input->mouseCallback, OnMouseShop);
       continue;
     }
