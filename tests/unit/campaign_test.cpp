@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -141,6 +142,18 @@ TEST(CampaignLoad, SavegameMarksEntriesDone) {
     for (int i = 0; i < c.done; ++i) EXPECT_EQ(campaign.entries[size_t(i)].done, 1);
     EXPECT_EQ(ReadFileBytes(kSave), c.save);  // an existing savegame is only read
   }
+}
+
+TEST(CampaignLoad, ASavegameThatCannotBeOpenedIsNotReplaced) {
+  GameWorld world("campaign-unreadable-save");
+  WriteGamePack(kPack, {{"CampagneInfo.cfg", FiveEntries()}});
+  ASSERT_EQ(symlink(kSave, kSave), 0);  // a link to itself: there, but no file can be opened through it
+  ASSERT_TRUE(campaign.LoadCampaign(kPack));
+  EXPECT_EQ(campaign.progress, 0u);
+  struct stat st;
+  ASSERT_EQ(lstat(kSave, &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_NE(world.GameLog().find("  -> Loading savegame:  The file cannot be read!\n"), std::string::npos);
 }
 
 TEST(CampaignLoad, UnreadablePackOrIndexFailsWithoutASavegame) {
