@@ -206,7 +206,9 @@ TEST(CgShadersGL, BadOrMissingPixelProgramFallsBackToPlainBackgrounds) {
     EXPECT_EQ(log.find("success"), std::string::npos);
 
     gameConfig.useCg = 0;  // what the start-up does after a failed set-up
+    const unsigned long calls = CgLayer_CallCount();
     screen.DrawBackground(base, bump, 512, 384);
+    EXPECT_EQ(CgLayer_CallCount(), calls) << "plain backgrounds make no Cg call";
     EXPECT_NEAR(RedAt(512, 384), 200, 2);
     EXPECT_NEAR(RedAt(812, 384), 200, 2);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

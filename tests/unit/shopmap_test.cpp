@@ -274,11 +274,24 @@ TEST(ShopMap, RepairKitsMendDamagedConcreteAndAskForCashFirst) {
   EXPECT_EQ(campaign.cash, 14);
 }
 
-TEST(ShopMap, TheMapViewAloneChangesNothing) {
+TEST(ShopMap, TheMapViewAloneChangesNothingAndNoStateActsOffTheMap) {
   MapWorld map("shopmap-look", ScreenState::ShopMap, OnMouseShopMap);
   campaign.tileMap.SetTile(70, TileFreeConcrete);
   map.ClickTile(70);
   EXPECT_TRUE(map.Played().empty());
   EXPECT_TRUE(turretManager.turrets.empty());
   EXPECT_EQ(screenState, ScreenState::ShopMap);
+
+  // A map point outside 0..2048 has no tile: nothing is looked up, paid or played.
+  selectedTurretPrice = 15;
+  selectedObjectType = 0;
+  selectedObjectPrice = 2;
+  for (MouseCallback callback : {OnMousePlaceTurret, OnMousePlaceObject, OnMouseSellTurret}) {
+    map.callback = callback;
+    map.ClickMap(CVector2(2048, 300));
+    map.ClickMap(CVector2(500, -1));
+  }
+  EXPECT_TRUE(map.Played().empty());
+  EXPECT_EQ(campaign.cash, 100);
+  EXPECT_TRUE(bulletManager.mines.empty());
 }
