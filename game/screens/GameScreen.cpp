@@ -196,9 +196,7 @@ void OnMouseGame(bool pressed, unsigned int button, int x, int y) {
   if (!rail) return;
   StartFiring(*rail);
   PlaySample(sndEnergy);
-  // A beam of no length would have no direction: the turret fires, but no beam is made.
-  if (rail->pos.x != mouseMap.x || rail->pos.y != mouseMap.y)
-    bulletManager.AddBeam(rail->pos.x, rail->pos.y, mouseMap.x, mouseMap.y, 4.0f, 220.0f, 1);
+  bulletManager.AddBeam(rail->pos.x, rail->pos.y, mouseMap.x, mouseMap.y, 4.0f, 220.0f, 1);
 }
 
 void OnKeyGame(bool pressed, unsigned int key) {

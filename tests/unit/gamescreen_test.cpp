@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DaxInput.h"
+#include "GameVector.h"
 #include "GameWorld.h"
 #include "app/GameApp.h"
 #include "app/GameAssets.h"
@@ -13,6 +14,7 @@
 #include "screens/GameScreen.h"
 #include "screens/QuitDialog.h"
 #include "screens/ScreenStates.h"
+#include "world/BulletManager.h"
 #include "world/Campaign.h"
 #include "world/StrikeManager.h"
 #include "world/TurretManager.h"
@@ -214,6 +216,20 @@ TEST(GameScreenInput, EveryButtonButTheLeftFiresTheFirstReadyRailgun) {
   EXPECT_EQ(t[2].reloadTimer, -1.0f);
   OnMouseGame(true, 3, 600, 400);  // none ready
   EXPECT_EQ(world.sounds.PlayCount(sndEnergy), 1);
+  ASSERT_EQ(bulletManager.shots.size(), 5u);
+  EXPECT_EQ(bulletManager.shots[0].isBeam, 1);
+  EXPECT_EQ(bulletManager.shots[0].pos.x, t[1].pos.x);
+  EXPECT_EQ(bulletManager.shots[0].dir.x, mouseMap.x);  // a beam's end point
+  EXPECT_EQ(bulletManager.shots[0].damage, 220.0f);
+  EXPECT_EQ(bulletManager.shots[0].halfWidth, 4.0f);
+
+  // With the cursor on the railgun it fires, but a beam of no length is not made.
+  bulletManager.Clear();
+  t[1].reloadTimer = -1.0f;
+  SetMouse(t[1].pos.x + scrollOffset.x, t[1].pos.y + scrollOffset.y);
+  OnMouseGame(true, 3, 0, 0);
+  EXPECT_EQ(t[1].reloadTimer, 1900.0f);
+  EXPECT_TRUE(bulletManager.shots.empty());
 }
 
 TEST(GameScreenInput, StrikeKeysSpendStockAndLaunchAtTheMouseOrBesideTheView) {
@@ -286,4 +302,47 @@ TEST(GameScreenInput, QuitDialogYesEndsTheMissionAtOnce) {
   EXPECT_EQ(screenState, ScreenState::MissionResults);
   EXPECT_NE(engine.input->mouseCallback, &OnMouseQuitDialog);
   EXPECT_FALSE(engine.input->keyCallbackSet);
+}
+
+TEST(GameScreenInput, ArtilleryShellsFallFromAboveTheViewOntoTheCursor) {
+  GameWorld world("gamescreen-shells", 3);
+  scrollOffset = CVector2(-300, -200);
+  SetMouse(600, 400);  // map (900, 600)
+  Turret(10, 40, -1.0f);
+  Turret(11, 41, -1.0f);
+  const CVector2 start(684, -300);
+  auto expectShell = [&](const CBullet& b, float half, float damage, float extra, CVector2 spread) {
+    EXPECT_EQ(b.pos.x, start.x);
+    EXPECT_EQ(b.pos.y, start.y);
+    EXPECT_EQ(b.type, 3);
+    EXPECT_EQ(b.speed, 1.0f);
+    EXPECT_EQ(b.halfWidth, half);
+    EXPECT_EQ(b.halfLength, half);
+    EXPECT_EQ(b.damage, damage);
+    EXPECT_EQ(b.owner, 1);
+    const float dx = 900 - start.x, dy = 600 - start.y, len = std::sqrt(dx * dx + dy * dy);
+    EXPECT_NEAR(b.remaining, len + extra, 1e-3);
+    EXPECT_NEAR(b.dir.x, dx / len + spread.x, 1e-5);
+    EXPECT_NEAR(b.dir.y, dy / len + spread.y, 1e-5);
+  };
+
+  SeedGame(12);
+  OnMouseGame(true, 1, 600, 400);
+  ASSERT_EQ(bulletManager.shots.size(), 4u);
+  SeedGame(12);
+  for (int i = 0; i < 3; ++i) {
+    const float extra = RandomFloat(42);
+    const CVector2 spread = RandomVector(0.1f);
+    expectShell(bulletManager.shots[size_t(i)], 10, 50, extra, spread);
+  }
+  expectShell(bulletManager.shots[3], 10, 50, 0, CVector2(0, 0));
+
+  bulletManager.Clear();
+  SeedGame(12);
+  OnMouseGame(true, 1, 600, 400);
+  ASSERT_EQ(bulletManager.shots.size(), 1u);
+  SeedGame(12);
+  const float extra = RandomFloat(2);
+  const CVector2 spread = RandomVector(0.01f);
+  expectShell(bulletManager.shots[0], 16, 60, extra, spread);
 }

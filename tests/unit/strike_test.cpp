@@ -3,8 +3,12 @@
 
 #include <vector>
 
+#include "GameRandom.h"
 #include "GameWorld.h"
 #include "app/GameAssets.h"
+#include "world/BulletManager.h"
+#include "world/EffectManager.h"
+#include "world/EnemyManager.h"
 #include "world/ObjectManager.h"
 #include "world/StrikeManager.h"
 
@@ -147,4 +151,61 @@ TEST(StrikeMgr, TwoShieldsHealTwiceAsFastAndClearLeavesTheFlagForTheNextUpdate) 
   Frames(1, 10);
   EXPECT_EQ(strikeManager.shieldActive, 0);
   EXPECT_NEAR(objectManager.hqList[0].health, 51.0f, 1e-4);
+}
+
+TEST(StrikeMgr, BombsSalvosAndRingsLandWhereTheirPatternsSay) {
+  GameWorld world("strike-patterns");
+  // Acid: from the map's top edge into the 200 x 200 square around the launch point.
+  strikeManager.AddStrike(0, 1000, 800);
+  SeedGame(6);
+  Frames(1, 10);
+  ASSERT_EQ(bulletManager.shots.size(), 1u);
+  SeedGame(6);
+  const int r1 = GameRand() % 200, r2 = GameRand() % 200, r3 = GameRand() % 200;
+  const CBullet& bomb = bulletManager.shots[0];
+  EXPECT_EQ(bomb.type, 7);
+  EXPECT_EQ(bomb.pos.x, float(1000 + r1 - 100));
+  EXPECT_EQ(bomb.pos.y, 0.0f);
+  EXPECT_NEAR(bomb.impact.x, float(1000 + r2 - 100), 1e-2);
+  EXPECT_NEAR(bomb.impact.y, float(800 + r3 - 100), 1e-2);
+  EXPECT_EQ(bomb.halfWidth, 6.0f);
+  EXPECT_EQ(bomb.halfLength, 92.0f);
+  EXPECT_EQ(bomb.speed, 2.5f);
+  EXPECT_EQ(bomb.damage, 25.0f);
+  EXPECT_EQ(bomb.owner, 1);
+  strikeManager.Clear();
+
+  // Napalm: a chevron of twelve bursts under the planes, each an ordinary hit of 30 within 40.
+  CEnemy soldier{};
+  soldier.type = 1;
+  soldier.health = 100;
+  soldier.halfSize = 10;
+  soldier.pos = CVector2(100 + 33 + 160, 400 + 384);  // under the seventh point of the first salvo
+  enemyManager.enemies = {soldier};
+  strikeManager.AddStrike(1, 100, 400);
+  effectManager.Clear();
+  Frames(11, 10);
+  ASSERT_EQ(effectManager.effects.size(), 12u);
+  for (int k = 0; k < 12; ++k) {
+    const float x = 133.0f + (k < 6 ? 32.0f * float(k) : 160.0f - 32.0f * float(k - 6));
+    const float y = 400.0f + (k < 6 ? 64.0f * float(k) : 384.0f + 64.0f * float(k - 6));
+    EXPECT_EQ(effectManager.effects[size_t(k)].kind, 1) << k;
+    EXPECT_EQ(effectManager.effects[size_t(k)].pos.x, x) << k;
+    EXPECT_EQ(effectManager.effects[size_t(k)].pos.y, y) << k;
+  }
+  ASSERT_EQ(enemyManager.enemies.size(), 1u);
+  EXPECT_EQ(enemyManager.enemies[0].health, 70.0f);
+  strikeManager.Clear();
+
+  // FireWall: eight bursts around each intact object, in the ring's order.
+  effectManager.Clear();
+  objectManager.hqList = {Building(15, 500, 500, 50)};
+  strikeManager.AddStrike(2, 0, 0);
+  Frames(1, 10);
+  const float ring[8][2] = {{0, -70}, {0, 70}, {-70, 0}, {70, 0}, {-60, -60}, {-60, 60}, {60, -60}, {60, 60}};
+  ASSERT_EQ(effectManager.effects.size(), 8u);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(effectManager.effects[size_t(k)].pos.x, 500 + ring[k][0]) << k;
+    EXPECT_EQ(effectManager.effects[size_t(k)].pos.y, 500 + ring[k][1]) << k;
+  }
 }

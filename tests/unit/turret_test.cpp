@@ -8,6 +8,7 @@
 #include "GameVector.h"
 #include "GameWorld.h"
 #include "screens/ScreenStates.h"
+#include "world/BulletManager.h"
 #include "world/EnemyManager.h"
 #include "world/TurretManager.h"
 
@@ -301,4 +302,83 @@ TEST(TurretMgr, FiringShowsTheFourCellsStepByStepAndEndsOnTheFirst) {
   for (int i = 0; i < 20; ++i) turretManager.Update(10);
   EXPECT_EQ(a.firing, 0);
   EXPECT_EQ(a.frame, 0u);
+}
+
+TEST(TurretMgr, EachWeaponAddsItsShotsFromItsMuzzlesWithRangeDrawnBeforeSpread) {
+  struct Weapon {
+    int type;
+    int shots;
+    CVector2 halfSize;
+    float speed;
+    int shotType;
+    float spread, range;  // range 0: no extra range drawn
+    float damage;
+  };
+  const Weapon weapons[] = {
+      {0, 1, {2, 26}, 2.2f, 0, 0.02f, 24, 2},     {1, 2, {4, 28}, 2.5f, 1, 0.01f, 24, 1.5f},
+      {2, 1, {16, 16}, 1.6f, 2, 0.01f, 4, 18},    {3, 1, {8, 16}, 1.0f, 5, 0.01f, 4, 200},
+      {4, 1, {8, 9}, 1.7f, 11, 0.02f, 0, 40},     {5, 1, {32, 32}, 0.4f, 12, 0.1f, 0, 0.1f},
+      {6, 1, {2, 26}, 2.2f, 0, 0.02f, 24, 1.6f},  {7, 2, {4, 28}, 2.5f, 1, 0.02f, 24, 0.8f},
+      {8, 8, {2, 26}, 2.2f, 0, 0.1f, 64, 8},      {9, 1, {4, 28}, 2.5f, 1, 0.01f, 9, 0.9f},
+  };
+  GameWorld world("turret-weapons", 3);
+  const CVector2 aim(700, 500);
+  mouseMap = aim;
+  for (const Weapon& w : weapons) {
+    SCOPED_TRACE(w.type);
+    turretManager.Clear();
+    bulletManager.Clear();
+    // An attacking enemy on the cursor: no lead, and the shotgun fires at it whatever its lead.
+    CEnemy e = Enemy(4, aim.x, aim.y, EnemyState::Attack);
+    e.dir = CVector2(1, 0);
+    enemyManager.enemies = {e};
+    const CTurret& t = Place(w.type, 33);
+    SeedGame(21);
+    turretManager.Update(10);
+    ASSERT_EQ(bulletManager.shots.size(), size_t(w.shots));
+
+    const CVector2 side = AngleToVector(90.0f - t.heading);
+    SeedGame(21);
+    for (int i = 0; i < w.shots; ++i) {
+      CVector2 start = t.pos;
+      if (w.type == 1 || w.type == 7) {
+        const CVector2 s = i == 0 ? side : AngleToVector(-t.heading - 90.0f);
+        start = CVector2(t.pos.x + 10 * s.x, t.pos.y + 10 * s.y);
+      } else if (w.type == 9) {
+        start = CVector2(t.pos.x - 10 * side.x, t.pos.y - 10 * side.y);
+      } else if (w.type == 5) {
+        const CVector2 ahead = AngleToVector(-t.heading);
+        start = CVector2(t.pos.x + 30 * ahead.x, t.pos.y + 30 * ahead.y);
+      }
+      const float extra = w.range > 0 ? RandomFloat(w.range) : 0.0f;
+      const CVector2 spread = RandomVector(w.spread);
+      const CBullet& b = bulletManager.shots[size_t(i)];
+      EXPECT_NEAR(b.pos.x, start.x, 1e-4);
+      EXPECT_NEAR(b.pos.y, start.y, 1e-4);
+      EXPECT_EQ(b.type, w.shotType);
+      EXPECT_EQ(b.halfWidth, w.halfSize.x);
+      EXPECT_EQ(b.halfLength, w.halfSize.y);
+      EXPECT_EQ(b.speed, w.speed);
+      EXPECT_EQ(b.damage, w.damage);
+      EXPECT_EQ(b.owner, 1);
+      const float dx = aim.x - start.x, dy = aim.y - start.y, len = std::sqrt(dx * dx + dy * dy);
+      EXPECT_NEAR(b.remaining, len + extra, 1e-3);
+      EXPECT_NEAR(b.dir.x, dx / len + spread.x, 1e-5);
+      EXPECT_NEAR(b.dir.y, dy / len + spread.y, 1e-5);
+    }
+  }
+}
+
+TEST(TurretMgr, CursorOnAManualTurretCreatesNoShotFromItsCentre) {
+  GameWorld world("turret-parked-cursor", 3);
+  CTurret& t = Place(0, 33);
+  mouseMap = t.pos;
+  for (int i = 0; i < 30; ++i) turretManager.Update(16);
+  EXPECT_TRUE(bulletManager.shots.empty());
+  EXPECT_EQ(t.heading, 45.0f);
+  // The Dual-Minigun's muzzles lie beside the centre: those shots have a length and fly.
+  turretManager.Clear();
+  Place(1, 33);
+  turretManager.Update(16);
+  EXPECT_EQ(bulletManager.shots.size(), 2u);
 }
