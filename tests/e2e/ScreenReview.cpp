@@ -18,6 +18,7 @@
 #include "DaxInput.h"
 #include "DaxTexMan.h"
 #include "FrameDriver.h"
+#include "GameScreenScene.h"
 #include "ShopScene.h"
 #include "MapDocument.h"
 #include "MapFile.h"
@@ -354,10 +355,54 @@ bool ShopChain(FrameDriver& d, const Shot& shot, const Shot&) {
   return screenState == ScreenState::ShopMap;
 }
 
+// A mission of the test operation: the turrets at work under the HUD, each strike, the quit
+// dialog, and the red end fade of a lost mission.
+bool GameScreenChain(FrameDriver& d, const Shot& shot, const Shot&) {
+  if (!d.StartUp()) return false;
+  gameConfig.english = 1;
+  WriteSceneOperation("SPAWN 1 0 50 40 8\nSPAWN 6 0 200 80 4\nSPAWN 7 0 400 120 3\n",
+                      "MSG 0 200 560 100 400 Here they come.\256Hold the road!\n");
+  if (!StartSceneMission(d, {{6, 9, 15}, {7, 11, 20}, {9, 13, 15}, {3, 15, 20}, {8, 17, 15}, {10, 19, 20}}))
+    return false;
+  for (int32_t& stock : campaign.tileMap.strikeStock) stock = 2;
+  d.MoveMouse(560, 360);
+  if (!d.RunUntil([] { return enemyManager.enemies.size() >= 5; }, 2000, 25.0f)) return false;
+  d.RunFrames(20, 25.0f);
+  shot("40-game-turrets");
+
+  d.Key('3');
+  d.RunFrames(6, 25.0f);
+  shot("41-game-firewall");
+  d.Key('2');
+  d.MoveMouse(700, 380);
+  d.RunFrames(1, 25.0f);
+  d.Key('1');
+  d.RunFrames(70, 25.0f);
+  shot("42-game-napalm-acid");
+  d.Key('4');
+  d.RunFrames(10, 25.0f);
+  shot("43-game-shield");
+
+  d.Key(27);
+  d.MoveMouse(580, 355);
+  d.RunFrames(2, 25.0f);
+  shot("44-game-quit-dialog");
+  d.Click(580, 355);
+  d.RunFrames(1, 25.0f);
+
+  // Once the shield is down the HQ falls: the view turns red while the battle goes on.
+  d.RunFrames(160, 25.0f);
+  campaign.mission.DamageBuildingAt(objectManager.hqList[0].pos, 1000);
+  d.RunFrames(35, 25.0f);
+  shot("45-game-lost-fade");
+  return true;
+}
+
 const ReviewChain kChains[] = {
     {"startup", StartUpChain},
     {"hud", HudChain},
     {"worldbase", WorldBaseChain},
+    {"gamescreen", GameScreenChain},
     {"enemies", EnemiesChain},
     {"online", OnlineScreensChain},
     {"shop", ShopChain},
