@@ -15,6 +15,7 @@
 
 #include <GL/gl.h>
 
+#include "ContentReview.h"
 #include "DaxInput.h"
 #include "DaxTexMan.h"
 #include "FrameDriver.h"
@@ -398,6 +399,11 @@ bool GameScreenChain(FrameDriver& d, const Shot& shot, const Shot&) {
   return true;
 }
 
+// Every map of the campaign packs seen whole with its regions and links.
+bool ContentMapsChain(FrameDriver& d, const Shot& shot, const Shot&) {
+  return d.StartUp() && ContentMapPictures(d, shot, 100);
+}
+
 const ReviewChain kChains[] = {
     {"startup", StartUpChain},
     {"hud", HudChain},
@@ -406,6 +412,7 @@ const ReviewChain kChains[] = {
     {"enemies", EnemiesChain},
     {"online", OnlineScreensChain},
     {"shop", ShopChain},
+    {"content-maps", ContentMapsChain},
 };
 
 int RunChain(const ReviewChain& chain, const std::string& out) {
