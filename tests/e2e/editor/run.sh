@@ -8,7 +8,7 @@ build=$(cd "$2" && pwd)
 review="$build/review"
 work=$(mktemp -d "$build/editor-e2e.XXXXXX")
 mkdir -p "$review" "$work/data"
-cp "$build"/data/* "$work/data/"
+find "$build/data" -maxdepth 1 -type f -exec cp {} "$work/data/" \;  # the packs, not the campaign folder
 pid=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
