@@ -4,17 +4,15 @@
 #include <cstdio>
 
 #include "BuildConfig.h"
-#include "DaxInput.h"
 #include "FrameDriver.h"
 #include "MapDocument.h"
 #include "MapFile.h"
 #include "PackWriter.h"
 #include "app/GameApp.h"
 #include "app/GameInit.h"
-#include "screens/GameScreen.h"
+#include "screens/Shop.h"
 #include "screens/ScreenStates.h"
 #include "world/Campaign.h"
-#include "world/EffectManager.h"
 #include "world/TileMap.h"
 #include "world/TurretManager.h"
 
@@ -77,15 +75,14 @@ bool StartSceneMission(FrameDriver& d, const std::vector<PlacedTurret>& turrets)
     turretManager.AddTurret(t.type, tile);
     campaign.tileMap.SetTile(unsigned(tile), TileTurret);
   }
-  // The shop's Start.
-  campaign.SaveCheckpoint();
-  screenState = ScreenState::Game;
-  effectManager.StartWeatherSound();
-  effectManager.Clear();
-  d.MoveMouse(512, 374);
-  scrollOffset = CVector2(-512, -768);
-  engine.input->UnRegisterAll();
-  engine.input->RegisterFunctionMouse(OnMouseGame);
-  engine.input->RegisterFunctionKey(OnKeyGame);
+  // Into the shop as the selection screens leave it, and its Start button clicked.
+  FadeToScreen(ScreenState::MainMenu, ScreenState::Shop, OnMouseShop, nullptr);
+  d.MoveMouse(812, 610);
+  if (!d.RunUntil([] { return screenState == ScreenState::Shop; }, 200, 16.0f)) return false;
+  d.RunFrames(1, 16.0f);
+  d.Click(812, 610);
+  d.RunFrames(1, 16.0f);
+  if (screenState != ScreenState::Game) return false;
+  d.MoveMouse(512, 374);  // where Start put the mouse, for the next pass to read
   return true;
 }

@@ -1,6 +1,5 @@
 // Mission scenes for the end-to-end runs and the screen review: a test operation written as a pack,
-// loaded as the operation map would load it, turrets placed, and the Game state entered as the
-// shop's Start enters it.
+// loaded as the operation map would load it, turrets placed, and the mission started from the shop.
 #pragma once
 
 #include <string>
@@ -22,5 +21,6 @@ std::string SceneMapBytes(float hqHealth);
 void WriteSceneOperation(const std::string& waves, const std::string& extra = "", float hqHealth = 100);
 
 // ResetGame, mission 0 of the scene operation as a campaign game, the turrets on their tiles, then
-// the Game state as the shop's Start leaves it. False when the operation cannot be loaded.
+// the shop faded in and its Start clicked: the first frame of the mission has run. False when the
+// operation cannot be loaded or the mission does not start.
 bool StartSceneMission(FrameDriver& d, const std::vector<PlacedTurret>& turrets);
