@@ -192,6 +192,18 @@ TEST(GameScreenE2E, AnimatedWaterMovesBetweenFramesStaticWaterAndTheQuitDialogHo
   EXPECT_EQ(changedPixels(still, d.LastFrame()), 0);
   EXPECT_EQ(waterShift, shift);
 
+  // The phase wraps by one subtraction above 2 pi, the shift only above 2; 0 ms moves neither.
+  waterPhase = 6.28f;
+  DrawWaterAnimated(10.0f);
+  EXPECT_NEAR(waterPhase, 0.0068145f, 1e-6);
+  waterShift = 2.0f;
+  DrawWaterAnimated(0.0f);
+  EXPECT_NEAR(waterPhase, 0.0068145f, 1e-6);
+  EXPECT_EQ(waterShift, 2.0f);
+  DrawWaterAnimated(10.0f);
+  EXPECT_NEAR(waterShift, 0.001f, 1e-6);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
   // The quit dialog draws the animated water standing still whatever the setting.
   d.Key(27);
   d.RunFrames(1, 16.0f);
