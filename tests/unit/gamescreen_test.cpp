@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DaxInput.h"
+#include "GameRandom.h"
 #include "GameVector.h"
 #include "GameWorld.h"
 #include "app/GameApp.h"
@@ -16,6 +17,9 @@
 #include "screens/ScreenStates.h"
 #include "world/BulletManager.h"
 #include "world/Campaign.h"
+#include "world/EffectManager.h"
+#include "world/EnemyManager.h"
+#include "world/ObjectManager.h"
 #include "world/StrikeManager.h"
 #include "world/TurretManager.h"
 
@@ -345,4 +349,53 @@ TEST(GameScreenInput, ArtilleryShellsFallFromAboveTheViewOntoTheCursor) {
   const float extra = RandomFloat(2);
   const CVector2 spread = RandomVector(0.01f);
   expectShell(bulletManager.shots[0], 16, 60, extra, spread);
+}
+
+namespace {
+
+// A battle run headless: every turret type, enemies walking at an HQ, all four strikes, the
+// triggered turrets fired by clicks; the end state as numbers.
+std::vector<double> Battle(unsigned seed) {
+  ResetWorldGlobals();
+  SeedGame(seed);
+  CMapObject hq{};
+  hq.pos = CVector2(1400, 1150);
+  hq.health = 100;
+  objectManager.hqList = {hq};
+  campaign.mission.intactHQs = 1;
+  campaign.gameType = GameType::Rescue;
+  for (int type = 0; type < 13; ++type) turretManager.AddTurret(type, 15 * 32 + 8 + type);
+  for (int i = 0; i < 24; ++i) enemyManager.AddEnemy(uint32_t(1 + i % 13), 600 + 20 * i, 1100 + 7 * i, -1);
+  for (int32_t& stock : campaign.tileMap.strikeStock) stock = 1;
+  SetMouse(500, 400);
+  for (int frame = 0; frame < 400; ++frame) {
+    if (frame % 50 == 10) OnMouseGame(true, 1, 500, 400);
+    if (frame % 50 == 30) OnMouseGame(true, 3, 500, 400);
+    if (frame == 20) OnKeyGame(true, '1');
+    if (frame == 60) OnKeyGame(true, '2');
+    if (frame == 100) OnKeyGame(true, '3');
+    if (frame == 140) OnKeyGame(true, '4');
+    SimFrame(16.0f);
+  }
+  std::vector<double> state = {double(enemyManager.enemies.size()), double(bulletManager.shots.size()),
+                               double(effectManager.effects.size()), double(campaign.mission.kills),
+                               double(objectManager.hqList[0].health)};
+  for (const CEnemy& e : enemyManager.enemies) state.insert(state.end(), {e.pos.x, e.pos.y, e.health});
+  for (const CTurret& t : turretManager.turrets) state.insert(state.end(), {t.heading, t.reloadTimer, double(t.frame)});
+  state.push_back(double(GameRand()));
+  return state;
+}
+
+}  // namespace
+
+TEST(GameScreenSim, TwoSeededRunsOfTheSameBattleEndAlike) {
+  GameWorld world("gamescreen-sim", 5);
+  const std::vector<double> first = Battle(77);
+  const size_t sounds = world.sounds.Played().size();
+  world.sounds.Clear();
+  const std::vector<double> second = Battle(77);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(world.sounds.Played().size(), sounds);
+  EXPECT_GT(first[3], 0.0);  // some enemies died
+  EXPECT_NE(Battle(78), first);
 }
