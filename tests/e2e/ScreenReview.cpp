@@ -21,6 +21,7 @@
 #include "FrameDriver.h"
 #include "GameScreenScene.h"
 #include "ShopScene.h"
+#include "MenusCampaign.h"
 #include "MapDocument.h"
 #include "MapFile.h"
 #include "TileCells.h"
@@ -355,6 +356,97 @@ bool ShopChain(FrameDriver& d, const Shot& shot, const Shot&) {
   shot("83-shopmap-view");
   return screenState == ScreenState::ShopMap;
 }
+// The menus, the three selections, the operation map, a story and the mission results in one
+// language, on the test campaign: hovered items, done marks, best scores and a self-made pack.
+// A step of the menus chain that did not reach its screen.
+bool MenusFailed(int line) {
+  std::fprintf(stderr, "bk3review: menus chain stopped at line %d (screen state %d)\n", line, screenState);
+  return false;
+}
+
+bool MenusChain(FrameDriver& d, const Shot& shot, bool english) {
+  const std::string l = english ? "-eng" : "-deu";
+  d.WriteData("BK3Config.cfg", MenusConfigBytes(english));
+  d.WriteData("VeteranDone.bk3", std::string("\0\1\0\0\0\0\1\0", 8));
+  std::string scores;
+  for (uint32_t v : {1520u, 0u, 33815u, 120u, 5000u, 7u})
+    for (int b = 0; b < 4; ++b) scores.push_back(char((v >> (8 * b)) & 0xFF));
+  d.WriteData("ChallengeHS.bk3", scores);
+  if (!WriteMenusMainCampaign(d) || !WriteMenusSelfmadePack(d, "MyOwnWar.dp3")) return MenusFailed(__LINE__);
+  d.WriteData(english ? "MyCampagnes/CampMain_eng.dpX.sav" : "MyCampagnes/CampMain_deu.dpX.sav", "\2");
+  if (!d.StartUp()) return MenusFailed(__LINE__);
+
+  MenusPoint(d, 512, 384);
+  d.RunFrames(30, 16.0f);
+  shot("01-main-menu" + l);
+  MenusClick(d, 512, 384);
+  MenusSettle(d);
+  MenusPoint(d, 512, 457);
+  d.RunFrames(10, 16.0f);
+  if (screenState != ScreenState::ModeMenu) return MenusFailed(__LINE__);
+  shot("16-mode-menu" + l);
+
+  const struct {
+    int itemY, hoverX, hoverY;
+    int32_t state;
+    const char* name;
+  } selections[] = {{457, 600, 300, ScreenState::VeteranSelect, "18-veteran-select"},
+                    {530, 518, 470, ScreenState::ChallengeSelect, "20-challenge-select"},
+                    {603, 575, 440, ScreenState::SelfmadeSelect, "19-selfmade-select"}};
+  for (const auto& s : selections) {
+    MenusClick(d, 512, s.itemY);
+    MenusSettle(d);
+    MenusPoint(d, s.hoverX, s.hoverY);
+    d.RunFrames(5, 16.0f);
+    if (screenState != s.state) return MenusFailed(__LINE__);
+    shot(s.name + l);
+    MenusHoldEscape(d);
+    MenusSettle(d);
+  }
+
+  MenusClick(d, 512, 384);  // the main campaign
+  MenusSettle(d);
+  MenusPoint(d, kMenusEntryPoints[2][0], kMenusEntryPoints[2][1]);
+  d.RunFrames(10, 16.0f);
+  if (screenState != ScreenState::OperationMap) return MenusFailed(__LINE__);
+  shot("04-operation-map" + l);
+
+  MenusClick(d, kMenusEntryPoints[0][0], kMenusEntryPoints[0][1]);  // the intro story, played again
+  MenusPoint(d, 1000, 740);
+  d.RunFrames(120, 16.0f);
+  if (screenState != ScreenState::Story) return MenusFailed(__LINE__);
+  shot("05-story" + l);
+  MenusHoldEscape(d);
+  MenusSettle(d);
+
+  // The first mission of the bridge, ended as the world would end it (won, one kill).
+  MenusClick(d, kMenusEntryPoints[1][0], kMenusEntryPoints[1][1]);
+  MenusSettle(d);
+  if (screenState != ScreenState::Shop) return MenusFailed(__LINE__);
+  campaign.mission.kills = 1;
+  campaign.MissionOver();
+  MenusPoint(d, 600, 616);
+  d.RunFrames(5, 16.0f);
+  shot("14-results-next" + l);
+  campaign.mission.ended = 1;
+  campaign.endReason = MissionEndReason::LastHqLost;
+  MenusPoint(d, 300, 616);
+  d.RunFrames(5, 16.0f);
+  shot("14-results-lost" + l);
+  campaign.mission.ended = 0;
+  MenusClick(d, 600, 616);  // next mission
+  if (screenState != ScreenState::Shop) return MenusFailed(__LINE__);
+  campaign.mission.kills = 2;
+  campaign.MissionOver();
+  MenusPoint(d, 500, 716);
+  d.RunFrames(5, 16.0f);
+  if (screenState != ScreenState::MissionResults) return MenusFailed(__LINE__);
+  shot("14-results-last" + l);
+  return true;
+}
+
+bool MenusEnglishChain(FrameDriver& d, const Shot& shot, const Shot&) { return MenusChain(d, shot, true); }
+bool MenusGermanChain(FrameDriver& d, const Shot& shot, const Shot&) { return MenusChain(d, shot, false); }
 
 // A mission of the test operation: the turrets at work under the HUD, each strike, the quit
 // dialog, and the red end fade of a lost mission.
@@ -413,6 +505,8 @@ const ReviewChain kChains[] = {
     {"online", OnlineScreensChain},
     {"shop", ShopChain},
     {"content-maps", ContentMapsChain},
+    {"menus-eng", MenusEnglishChain},
+    {"menus-deu", MenusGermanChain},
 };
 
 int RunChain(const ReviewChain& chain, const std::string& out) {
