@@ -66,10 +66,10 @@ void LoadThroughTheGame(uint32_t index, const std::string& file, const std::stri
   EXPECT_LE(cheapest, startCash) << what << ": the start cash buys no turret on offer";
 }
 
-// The veteran missions and challenges, as their selection screens name their files.
-const char* const kExtraOps[14] = {"Veteran000", "Veteran001", "Veteran002", "Veteran003", "Veteran004",
-                                   "Veteran005", "Veteran006", "Veteran007", "Rescue1",    "Rescue2",
-                                   "Survival1",  "Survival2",  "Cash1",      "Cash2"};
+// The veteran missions and challenges, as their selection screens name their files (in file-name order).
+const char* const kExtraOps[14] = {"Cash1",      "Cash2",      "Rescue1",    "Rescue2",    "Survival1",
+                                   "Survival2",  "Veteran000", "Veteran001", "Veteran002", "Veteran003",
+                                   "Veteran004", "Veteran005", "Veteran006", "Veteran007"};
 
 }  // namespace
 
@@ -80,6 +80,9 @@ TEST(ContentCampaign, EveryMapAndMissionPassesTheChecks) {
   for (const std::string& p : problems) ADD_FAILURE() << p;
   EXPECT_GE(content.operations.size(), 8u);
   for (const COpSource& op : content.operations) EXPECT_LE(op.missions.size(), 3u) << op.name;
+  std::vector<std::string> extras;
+  for (const COpSource& op : content.extras) extras.push_back(op.name);
+  EXPECT_EQ(extras, std::vector<std::string>(std::begin(kExtraOps), std::end(kExtraOps)));
 }
 
 // Compiling the sources again gives the bytes of the packs the build wrote.

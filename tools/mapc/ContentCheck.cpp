@@ -122,9 +122,12 @@ void CheckOpSource(const COpSource& op, const CMapSource& map, std::vector<std::
         problems->push_back(what + "the map has no such region");
         continue;
       }
-      // An enemy created in a region without links has no walk region: a boat or a helicopter then
-      // stays where it is, the others go straight for the nearest HQ across anything.
-      if (map.regions[region].links.empty()) problems->push_back(what + "the region has no link to walk on");
+      // An enemy created in a region without links has no walk region: a carrier or a helicopter then
+      // stays where it is and a boat heads straight for the nearest HQ across the land; the others go
+      // straight for the HQ, which the map's check keeps near such a region.
+      const bool needsWay = EnemyNeedsWater(wave.enemy) || wave.enemy == 22;
+      if (needsWay && map.regions[region].links.empty())
+        problems->push_back(what + "the region has no link to walk on");
       if (EnemyFlies(wave.enemy)) continue;  // aircraft and the drone cross land and water alike
       for (int r : ReachableRegions(map, region)) {
         if (EnemyNeedsWater(wave.enemy) && !RegionOnWater(map, r))
