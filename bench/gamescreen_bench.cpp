@@ -119,8 +119,10 @@ Geometry CaptureFrame() {
   return g;
 }
 
-// The same polygons in one go: one texture, blending on, no state change between them.
-void DrawReference(const Geometry& g) {
+// The same polygons in one go: one texture, blending on, no state change between them. With split,
+// each polygon gets a matrix change of its own, as every sprite of the game does (translate, rotate),
+// which makes each its own draw for the driver.
+void DrawReference(const Geometry& g, bool split) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
   glEnable(GL_TEXTURE_2D);
@@ -129,6 +131,10 @@ void DrawReference(const Geometry& g) {
   glColor4f(1, 1, 1, 0.8f);
   engine.texMan->Bind(unsigned(texTiles));
   for (const Polygon& p : g.polygons) {
+    if (split) {
+      glPushMatrix();
+      glTranslatef(0.0f, 0.0f, 0.0f);
+    }
     glBegin(GL_POLYGON);
     for (int v = 0; v < p.count; ++v) {
       const float* q = &g.xyst[size_t(4 * (p.first + v))];
@@ -136,6 +142,7 @@ void DrawReference(const Geometry& g) {
       glVertex2f(q[0], q[1]);
     }
     glEnd();
+    if (split) glPopMatrix();
   }
 }
 
@@ -191,7 +198,7 @@ int main() {
 
   // Rounds of game frames, world updates and reference frames in turn, so that a change in the
   // machine's load between them touches all three alike; the ratio is taken within each round.
-  std::vector<double> frames, updates, references, ratios;
+  std::vector<double> frames, updates, references, splits, ratios;
   for (int round = 0; round < kRounds; ++round) {
     frames.push_back(MsPerFrame(kRoundFrames, [] {
       KeepBusy();
@@ -201,10 +208,12 @@ int main() {
       KeepBusy();
       WorldUpdate(kFrameMs);
     }));
-    references.push_back(MsPerFrame(kRoundFrames, [&g] { DrawReference(g); }));
+    references.push_back(MsPerFrame(kRoundFrames, [&g] { DrawReference(g, false); }));
+    splits.push_back(MsPerFrame(kRoundFrames, [&g] { DrawReference(g, true); }));
     ratios.push_back(frames.back() / references.back());
   }
   const double frame = Median(frames), update = Median(updates), reference = Median(references);
+  const double split = Median(splits);
 
   // What binding the texture that is bound already costs, through the texture manager.
   const int kBinds = 200000;
@@ -221,6 +230,7 @@ int main() {
   std::printf("  whole frame (update+draw) %6.3f ms per frame (draw about %.3f ms)\n", frame, frame - update);
   std::printf("  reference: the frame's %zu polygons, one texture, no state changes: %.3f ms\n", g.polygons.size(),
               reference);
+  std::printf("  the same polygons, each its own draw: %.3f ms\n", split);
   std::printf("  ratio game frame / reference: %.2f (median of the rounds' ratios; aim: at most 1.5)\n",
               Median(ratios));
   std::printf("  binding the bound texture again: %.0f ns; one per polygon would be %.3f ms, %.2f%% of the frame\n",
