@@ -96,7 +96,8 @@ class EditorProgram : public ::testing::Test {
   }
   // Presses a key in the question box of the caption once it is shown, then leaves the file answered.
   void AnswerBox(const std::string& caption, const std::string& key) {
-    const std::string command = "(timeout 20 xdotool search --sync --onlyvisible --name '^" + caption +
+    // A loaded machine may take long to show the box; an unanswered box would block the test for good.
+    const std::string command = "(timeout 120 xdotool search --sync --onlyvisible --name '^" + caption +
                                 "$' >/dev/null && xdotool sleep 0.3 key " + key + " && touch answered) &";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }

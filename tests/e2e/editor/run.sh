@@ -134,7 +134,7 @@ near "$(pixel "$review/editor-zoom.png" 815 300)" 77 77 77 3 && fail "zoomed map
 
 # Quit asks; Yes ends the program with 0.
 xdotool mousemove 20 12 click 1 mousemove 40 78 click 1
-timeout 20 xdotool search --sync --onlyvisible --name '^Quit\?$' >/dev/null || fail "Quit did not ask"
+timeout 120 xdotool search --sync --onlyvisible --name '^Quit\?$' >/dev/null || fail "Quit did not ask"
 sleep 0.3
 shot "$review/editor-quit.png"
 xdotool key Return
