@@ -20,6 +20,8 @@
 #include "DaxInput.h"
 #include "app/GameApp.h"
 #include "screens/GameScreen.h"
+#include "world/TileMap.h"
+#include "world/TurretManager.h"
 #include "screens/ScreenStates.h"
 #include "world/Campaign.h"
 #include "world/EffectManager.h"
@@ -55,18 +57,18 @@ void FillTiles(int c0, int r0, int c1, int r1, unsigned int type) {
     for (int c = c0; c <= c1; ++c) SetMapTile(unsigned(r * 32 + c), type);
 }
 
-// Grass with a river, concrete around the HQ in the middle of the map, and one road of two
-// regions from the top-left corner to the HQ.
+// Grass with a river, a square of concrete around the HQ, and one road of two regions from the
+// top-left corner to the HQ.
 std::string BaseMapBytes() {
   NewMapDocument();
   FillTiles(20, 0, 23, 31, 128);
   CompileMap();
-  FillTiles(13, 13, 18, 18, 112);
-  g_objects128 = {NewMapObject(0, CVector2(1024, 1024), 100)};
-  g_objects64 = {NewMapObject(9, CVector2(700, 1300), 60)};
-  g_objects32 = {NewMapObject(5, CVector2(800, 900), 20), NewMapObject(6, CVector2(832, 900), 20)};
-  g_regions[0] = {CVector2(64, 64), CVector2(256, 256), {1, -1, -1, -1}};
-  g_regions[1] = {CVector2(900, 900), CVector2(1150, 1150), {-1, -1, -1, -1}};
+  FillTiles(9, 9, 15, 15, 112);
+  g_objects128 = {NewMapObject(0, CVector2(800, 800), 100)};
+  g_objects64 = {NewMapObject(9, CVector2(400, 1100), 60)};
+  g_objects32 = {NewMapObject(5, CVector2(500, 500), 20), NewMapObject(6, CVector2(532, 500), 20)};
+  g_regions[0] = {CVector2(100, 100), CVector2(300, 300), {1, -1, -1, -1}};
+  g_regions[1] = {CVector2(700, 700), CVector2(900, 900), {-1, -1, -1, -1}};
   const std::vector<unsigned char> bytes = MapFileBytes();
   return std::string(bytes.begin(), bytes.end());
 }
@@ -294,26 +296,38 @@ std::string MenusConfigBytes(bool english, bool particles) {
   return bytes;
 }
 
-void MenusStartMission(FrameDriver& d) {
-  campaign.SaveCheckpoint();
-  screenState = ScreenState::Game;
-  effectManager.Clear();
-  scrollOffset = CVector2(-512, -768);
-  engine.input->UnRegisterAll();
-  engine.input->RegisterFunctionMouse(OnMouseGame);
-  engine.input->RegisterFunctionKey(OnKeyGame);
-  d.RunFrames(1, 16.0f);
+bool MenusStartMission(FrameDriver& d, bool turret) {
+  if (screenState != ScreenState::Shop) return false;
+  if (turret) {
+    MenusClick(d, 77, 456);  // the automatic machine gun
+    if (screenState != ScreenState::PlaceTurret) return false;
+    // A free concrete tile the view shows away from the edges that scroll it.
+    const size_t before = turretManager.turrets.size();
+    for (unsigned int tile = 0; tile < 1024 && turretManager.turrets.size() == before; ++tile) {
+      const CVector2 c = CTileMap::TileCenter(int(tile));
+      const int x = int(c.x + scrollOffset.x), y = int(c.y + scrollOffset.y);
+      if (campaign.tileMap.type[tile] != 112 || x < 150 || x > 870 || y < 150 || y > 620) continue;
+      MenusClick(d, x, y);
+    }
+    if (turretManager.turrets.size() == before) return false;
+    d.ButtonDown(3);
+    d.RunFrames(1, 16.0f);
+    d.ButtonUp(3);
+    d.RunFrames(1, 16.0f);
+    if (screenState != ScreenState::Shop) return false;
+  }
+  MenusClick(d, 812, 610);  // Start
+  return screenState == ScreenState::Game;
 }
 
 bool MenusWinMission(FrameDriver& d, int32_t resultState) {
-  if (!d.RunUntil([] { return !enemyManager.enemies.empty(); }, 300, 16.0f)) return false;
-  const CVector2 at = enemyManager.enemies[0].pos;
-  enemyManager.DamageArea(0, at, 64.0f, 100000.0f, false);
-  return d.RunUntil([resultState] { return screenState == resultState; }, 100, 100.0f);
+  return d.RunUntil([resultState] { return screenState == resultState; }, 1000, 50.0f);
 }
 
-bool MenusLoseMission(FrameDriver& d, int32_t resultState) {
-  if (objectManager.hqList.empty()) return false;
-  campaign.mission.DamageBuildingAt(objectManager.hqList[0].pos, 1000.0f);
-  return d.RunUntil([resultState] { return screenState == resultState; }, 100, 100.0f);
+bool MenusQuitMission(FrameDriver& d, int32_t resultState) {
+  d.Key(27);
+  d.RunFrames(1, 16.0f);
+  if (screenState != ScreenState::QuitDialog) return false;
+  MenusClick(d, 435, 355);  // Yes
+  return screenState == resultState;
 }

@@ -41,10 +41,10 @@ bool MenusSettle(FrameDriver& d);
 // The settings file with the language and the menu particles (all else as the defaults).
 std::string MenusConfigBytes(bool english, bool particles = true);
 
-// Until the shop's Start can be clicked: what it does when the mission begins.
-void MenusStartMission(FrameDriver& d);
-// Waits for the mission's scout, hits it (the only damage road), and runs the end fade: true when
-// the result screen that follows is reached.
+// In the shop: with turret, the automatic machine gun bought and placed on concrete; then Start.
+// True once the mission runs.
+bool MenusStartMission(FrameDriver& d, bool turret);
+// Passes of 50 ms until the mission is over and the result screen that follows is reached.
 bool MenusWinMission(FrameDriver& d, int32_t resultState);
-// The HQ destroyed: the mission is lost.
-bool MenusLoseMission(FrameDriver& d, int32_t resultState);
+// ESC and "Yes" in the quit dialog: the mission given up, then its result screen.
+bool MenusQuitMission(FrameDriver& d, int32_t resultState);

@@ -419,12 +419,10 @@ bool MenusChain(FrameDriver& d, const Shot& shot, bool english) {
   MenusHoldEscape(d);
   MenusSettle(d);
 
-  // The first mission of the bridge, ended as the world would end it (won, one kill).
+  // The first mission of the bridge, started from the shop with a turret and won.
   MenusClick(d, kMenusEntryPoints[1][0], kMenusEntryPoints[1][1]);
   MenusSettle(d);
-  if (screenState != ScreenState::Shop) return MenusFailed(__LINE__);
-  campaign.mission.kills = 1;
-  campaign.MissionOver();
+  if (!MenusStartMission(d, true) || !MenusWinMission(d, ScreenState::MissionResults)) return MenusFailed(__LINE__);
   MenusPoint(d, 600, 616);
   d.RunFrames(5, 16.0f);
   shot("14-results-next" + l);
@@ -435,13 +433,48 @@ bool MenusChain(FrameDriver& d, const Shot& shot, bool english) {
   shot("14-results-lost" + l);
   campaign.mission.ended = 0;
   MenusClick(d, 600, 616);  // next mission
-  if (screenState != ScreenState::Shop) return MenusFailed(__LINE__);
-  campaign.mission.kills = 2;
-  campaign.MissionOver();
+  if (!MenusStartMission(d, false) || !MenusWinMission(d, ScreenState::MissionResults)) return MenusFailed(__LINE__);
   MenusPoint(d, 500, 716);
   d.RunFrames(5, 16.0f);
   if (screenState != ScreenState::MissionResults) return MenusFailed(__LINE__);
   shot("14-results-last" + l);
+  return true;
+}
+
+// The operation map and the first story of the game's own campaign, in English, then the map in German.
+bool MenusContentChain(FrameDriver& d, const Shot& shot, const Shot&) {
+  d.WriteData("BK3Config.cfg", MenusConfigBytes(true));
+  d.WriteData("MyCampagnes/CampMain_eng.dpX.sav", "\4");
+  d.WriteData("MyCampagnes/CampMain_deu.dpX.sav", "\4");
+  if (!d.StartUp()) return MenusFailed(__LINE__);
+  MenusClick(d, 512, 384);
+  MenusSettle(d);
+  MenusClick(d, 512, 384);
+  MenusSettle(d);
+  if (screenState != ScreenState::OperationMap || campaign.entries.size() < 5) return MenusFailed(__LINE__);
+  const CCampaignEntry& open = campaign.entries[4];
+  MenusPoint(d, int(open.x), int(open.y));
+  d.RunFrames(10, 16.0f);
+  shot("04-operation-map-content-eng");
+  const CCampaignEntry& first = campaign.entries[0];
+  MenusClick(d, int(first.x), int(first.y));
+  MenusPoint(d, 1000, 740);
+  d.RunFrames(60, 100.0f);
+  if (screenState != ScreenState::Story) return MenusFailed(__LINE__);
+  shot("05-story-content-eng");
+  MenusHoldEscape(d);
+  MenusSettle(d);
+  MenusHoldEscape(d);  // to the main menu
+  MenusSettle(d);
+  gameConfig.english = 0;
+  MenusClick(d, 512, 384);
+  MenusSettle(d);
+  MenusClick(d, 512, 384);
+  MenusSettle(d);
+  if (screenState != ScreenState::OperationMap) return MenusFailed(__LINE__);
+  MenusPoint(d, int(campaign.entries[2].x), int(campaign.entries[2].y));
+  d.RunFrames(10, 16.0f);
+  shot("04-operation-map-content-deu");
   return true;
 }
 
@@ -507,6 +540,7 @@ const ReviewChain kChains[] = {
     {"content-maps", ContentMapsChain},
     {"menus-eng", MenusEnglishChain},
     {"menus-deu", MenusGermanChain},
+    {"menus-content", MenusContentChain},
 };
 
 int RunChain(const ReviewChain& chain, const std::string& out) {

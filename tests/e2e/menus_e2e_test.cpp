@@ -16,6 +16,7 @@
 #include "screens/SelfmadeSelect.h"
 #include "screens/VeteranSelect.h"
 #include "world/Campaign.h"
+#include "world/TurretManager.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(MenusE2E, VeteranMissionSetsItsMark) {
   ASSERT_EQ(screenState, ScreenState::Shop);
   EXPECT_EQ(veteranIndex, 3);
   EXPECT_EQ(campaign.gameType, GameType::Veteran);
-  MenusStartMission(d);
+  ASSERT_TRUE(MenusStartMission(d, true));
   ASSERT_TRUE(MenusWinMission(d, ScreenState::VeteranSelect));
   EXPECT_EQ(d.ReadRunFile("data/VeteranDone.bk3"), std::string("\0\1\0\1\0\0\0\0", 8));
   MenusPoint(d, 100, 700);
@@ -180,20 +181,22 @@ TEST(MenusE2E, CampaignFromTheMainMenuToTheSavegame) {
   EXPECT_EQ(campaign.progress, 1u);
   EXPECT_EQ(d.ReadRunFile("data/MyCampagnes/CampMain_eng.dpX.sav"), "\1");
 
-  // The bridge: mission 1 won, Next, mission 2 lost, Retry, won, Back.
+  // The bridge: mission 1 won by a turret, Next, mission 2 given up, Retry, won, Back.
   MenusClick(d, kMenusEntryPoints[1][0], kMenusEntryPoints[1][1]);
   ASSERT_TRUE(MenusSettle(d));
   ASSERT_EQ(screenState, ScreenState::Shop);
-  MenusStartMission(d);
+  ASSERT_TRUE(MenusStartMission(d, true));
+  EXPECT_EQ(campaign.cash, 2000 - 55);
   ASSERT_TRUE(MenusWinMission(d, ScreenState::MissionResults));
-  EXPECT_EQ(campaign.cash, 2000 + 300);
+  EXPECT_EQ(campaign.mission.kills, 1u);
+  EXPECT_EQ(campaign.cash, 2000 - 55 + 300);
   MenusClick(d, 600, 616);  // Next mission
   ASSERT_EQ(screenState, ScreenState::Shop);
   EXPECT_EQ(campaign.entries[1].subMission, 1u);
-  campaign.cash -= 800;  // spent in the shop
-  MenusStartMission(d);
+  ASSERT_TRUE(MenusStartMission(d, true));  // a second turret beside the first
   const int32_t checkpointCash = campaign.cash;
-  ASSERT_TRUE(MenusLoseMission(d, ScreenState::MissionResults));
+  EXPECT_EQ(checkpointCash, 2000 - 55 + 300 - 55);
+  ASSERT_TRUE(MenusQuitMission(d, ScreenState::MissionResults));
   EXPECT_EQ(campaign.cash, checkpointCash + 400);  // the bonus, also after a loss
   MenusPoint(d, 100, 100);
   d.RunFrames(1, 16.0f);
@@ -202,7 +205,8 @@ TEST(MenusE2E, CampaignFromTheMainMenuToTheSavegame) {
   ASSERT_EQ(screenState, ScreenState::Shop);
   EXPECT_EQ(campaign.cash, checkpointCash);
   EXPECT_EQ(campaign.entries[1].subMission, 1u);
-  MenusStartMission(d);
+  EXPECT_EQ(turretManager.turrets.size(), 2u);
+  ASSERT_TRUE(MenusStartMission(d, false));
   ASSERT_TRUE(MenusWinMission(d, ScreenState::MissionResults));
   MenusClick(d, 500, 716);  // Back
   ASSERT_TRUE(MenusSettle(d));
@@ -273,7 +277,7 @@ TEST(MenusE2E, SelfmadePackIsListedAndPlayed) {
   MenusClick(d, 600, 400);  // its operation
   ASSERT_TRUE(MenusSettle(d));
   ASSERT_EQ(screenState, ScreenState::Shop);
-  MenusStartMission(d);
+  ASSERT_TRUE(MenusStartMission(d, true));
   ASSERT_TRUE(MenusWinMission(d, ScreenState::MissionResults));
   MenusClick(d, 500, 716);
   ASSERT_TRUE(MenusSettle(d));
