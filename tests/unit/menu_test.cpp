@@ -9,6 +9,7 @@
 #include "app/GameAssets.h"
 #include "core/GameConfig.h"
 #include "menu_fixtures.h"
+#include "screens/ChallengeResults.h"
 #include "screens/ChallengeSelect.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuColumn.h"
@@ -168,6 +169,8 @@ TEST_F(MenuScreens, ModeItemsPrepareTheirGame) {
     campaign.score = 50.0f;
     engine.crypter.SetPassword(nullptr);
     std::strcpy(selfmadePackPath, "before");
+    std::memcpy(playerName, "abc        ", 12);
+    playerNameLength = 3;
     world.sounds.Clear();
     PressAt(OnMouseModeMenu, 500, c.y);
     EXPECT_EQ(fadeFrom, ScreenState::ModeMenu) << c.y;
@@ -178,6 +181,9 @@ TEST_F(MenuScreens, ModeItemsPrepareTheirGame) {
     EXPECT_EQ(engine.crypter.key[0] != 0, c.keySet);
     EXPECT_EQ(campaign.score, c.to == ScreenState::MainMenu ? 50.0f : 0.0f);  // ResetGame
     EXPECT_STREQ(selfmadePackPath, c.to == ScreenState::SelfmadeSelect ? "data/MyCampagnes/Mine.dp3" : "before");
+    const bool back = c.to == ScreenState::MainMenu;
+    EXPECT_STREQ(playerName, back ? "abc        " : "           ");
+    EXPECT_EQ(playerNameLength, back ? 3 : 0);
     EXPECT_EQ(world.sounds.Played(), std::vector<int>{sndButton});
   }
 }
