@@ -7,10 +7,13 @@
 #include <cstdio>
 
 #include "Content.h"
+#include "ContentPlayer.h"
 #include "DaxTexMan.h"
 #include "FrameDriver.h"
+#include "MenusCampaign.h"
 #include "app/GameApp.h"
 #include "app/GameAssets.h"
+#include "screens/ScreenStates.h"
 #include "world/Campaign.h"
 #include "world/ObjectManager.h"
 
@@ -109,6 +112,56 @@ bool ContentMapPictures(FrameDriver& d, const std::function<void(const std::stri
     char picture[64];
     std::snprintf(picture, sizeof picture, "%02d-map-%s", number++, map.name.c_str());
     shot(picture);
+  }
+  return true;
+}
+
+bool ContentCampaignPictures(FrameDriver& d, const std::function<void(const std::string&)>& shot, int first) {
+  d.WriteData("BK3Config.cfg", MenusConfigBytes(true, false));
+  d.WriteData("MyCampagnes/CampMain_eng.dpX.sav", std::string(1, char(12)));
+  if (!d.StartUp()) return false;
+  d.RunFrames(2, 16.0f);
+  MenusClick(d, 512, 384);  // Start game
+  MenusSettle(d);
+  MenusClick(d, 512, 384);  // Campagne
+  if (!MenusSettle(d) || screenState != ScreenState::OperationMap) return false;
+  int number = first;
+  auto name = [&number](const std::string& what) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%02d-%s", number++, what.c_str());
+    return std::string(text);
+  };
+  MenusPoint(d, int(campaign.entries[1].x), int(campaign.entries[1].y));  // a caption shown
+  d.RunFrames(2, 16.0f);
+  shot(name("campaign-map"));
+
+  MenusClick(d, int(campaign.entries[0].x), int(campaign.entries[0].y));
+  if (screenState != ScreenState::Story) return false;
+  MenusPoint(d, 1000, 700);
+  d.RunFrames(200, 40.0f);  // eight seconds into the prologue
+  shot(name("campaign-prologue"));
+  MenusHoldEscape(d);
+  MenusSettle(d);
+
+  const std::vector<CCampaignEntry> entries = campaign.entries;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].isStory) continue;
+    MenusClick(d, int(entries[i].x), int(entries[i].y));
+    if (!MenusSettle(d) || screenState != ScreenState::Shop) return false;
+    std::string op = entries[i].file;
+    op = op.substr(0, op.find('.'));
+    shot(name("campaign-" + op + "-shop"));
+    PlayerBuysTurrets(d);
+    if (!PlayerStartsMission(d)) return false;
+    PlayerFights(d, 375);  // fifteen seconds
+    shot(name("campaign-" + op + "-mission"));
+    // Given up in the quit dialog, then back to the operation map.
+    d.Key(27);
+    d.RunFrames(1, 16.0f);
+    MenusClick(d, 435, 355);  // Yes
+    if (screenState != ScreenState::MissionResults) return false;
+    MenusClick(d, 500, 716);  // Back
+    if (!MenusSettle(d) || screenState != ScreenState::OperationMap) return false;
   }
   return true;
 }

@@ -524,9 +524,12 @@ bool GameScreenChain(FrameDriver& d, const Shot& shot, const Shot&) {
   return true;
 }
 
+// The main campaign's operation map, its prologue and the first mission of every operation.
+bool ContentCampaignChain(FrameDriver& d, const Shot& shot, const Shot&) { return ContentCampaignPictures(d, shot, 90); }
+
 // Every map of the campaign packs seen whole with its regions and links.
 bool ContentMapsChain(FrameDriver& d, const Shot& shot, const Shot&) {
-  return d.StartUp() && ContentMapPictures(d, shot, 100);
+  return d.StartUp() && ContentMapPictures(d, shot, 110);
 }
 
 const ReviewChain kChains[] = {
@@ -538,6 +541,7 @@ const ReviewChain kChains[] = {
     {"online", OnlineScreensChain},
     {"shop", ShopChain},
     {"content-maps", ContentMapsChain},
+    {"content-campaign", ContentCampaignChain},
     {"menus-eng", MenusEnglishChain},
     {"menus-deu", MenusGermanChain},
     {"menus-content", MenusContentChain},

@@ -5,17 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Content.h"
 #include "DaxPackMan.h"
 #include "GameWorld.h"
+#include "StoryArt.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "app/GameInit.h"
 #include "hud/Hud.h"
 #include "screens/Shop.h"
+#include "screens/StoryPlayer.h"
 #include "world/Campaign.h"
 #include "world/ObjectManager.h"
 #include "world/SpawnList.h"
@@ -143,6 +146,9 @@ TEST(ContentLoad, EveryMissionLoadsThroughTheGame) {
   GameWorld world("content-load");
   std::string error;
   ASSERT_TRUE(content.WritePacks("data/MyCampagnes", false, &error)) << error;
+  // The story pictures are left out of these packs; the stories must name only pictures the build packs.
+  std::set<std::string> packFiles;
+  for (const std::string& picture : StoryPictureNames()) packFiles.insert(picture);
   BoxRecorder boxes;
   for (const char* packName : {kCampaignPackEnglish, kCampaignPackGerman}) {
     const std::string pack = std::string("data/MyCampagnes/") + packName;
@@ -153,7 +159,17 @@ TEST(ContentLoad, EveryMissionLoadsThroughTheGame) {
     ASSERT_EQ(campaign.entries.size(), content.index.entries.size()) << pack;
     const std::vector<CCampaignEntry> entries = campaign.entries;
     for (const CCampaignEntry& e : entries) {
-      if (e.isStory) continue;
+      if (e.isStory) {
+        // As the operation map opens a story: every element read, its pictures in the pack.
+        campaign.story.Reset();
+        EXPECT_TRUE(campaign.story.Load(e.file, path.data())) << e.file;
+        EXPECT_GE(campaign.story.elements.size(), 4u) << e.file;
+        for (const CStoryElement& el : campaign.story.elements) {
+          EXPECT_LT(el.start, el.end) << e.file;
+          if (!el.isText) EXPECT_TRUE(packFiles.count(el.file)) << e.file << " shows " << el.file;
+        }
+        continue;
+      }
       const COpSource* op = nullptr;
       for (const COpSource& o : content.operations)
         if (o.name + ".op" == e.file) op = &o;

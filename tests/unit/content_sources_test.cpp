@@ -42,7 +42,7 @@ std::string LakeMap() {
                   {23, "..........~~~~~~~~~~~~.........."}},
                  "hq 16 18\nobj barrel 10.5 14.5\nobj tree 5.5 26.5\n"
                  "region west 0.2 14.5 2 16.5\nregion bend 12.5 14.5 14.5 16.5\nregion gate 12.5 17.5 14.5 19.5\n"
-                 "region bay 11 22 13 24\nregion pier 17 20 19 21.5\n"
+                 "region bay 11 22 13 24\nregion pier 16 20 18 21.5\n"
                  "link west bend\nlink bend gate\nlink bay pier\n");
 }
 

@@ -24,15 +24,25 @@ void RegionTiles(const CMapSourceRegion& r, int* c0, int* c1, int* r0, int* r1) 
   *r1 = std::min(kSourceMapSide - 1, int(std::ceil(r.bottomRight.y / 64.0f)) - 1);
 }
 
-float DistanceToRegion(CVector2 p, const CMapSourceRegion& r) {
-  const float dx = std::max({r.topLeft.x - p.x, 0.0f, p.x - r.bottomRight.x});
-  const float dy = std::max({r.topLeft.y - p.y, 0.0f, p.y - r.bottomRight.y});
+// An enemy notices an HQ once it comes within sight; from a region that ends its walk it must see
+// one from wherever it entered, so the region's farthest corner counts.
+float FarthestCorner(CVector2 p, const CMapSourceRegion& r) {
+  const float dx = std::max(std::fabs(p.x - r.topLeft.x), std::fabs(p.x - r.bottomRight.x));
+  const float dy = std::max(std::fabs(p.y - r.topLeft.y), std::fabs(p.y - r.bottomRight.y));
   return std::sqrt(dx * dx + dy * dy);
 }
 
 bool NearHq(const CMapSource& map, const CMapSourceRegion& r) {
   for (const CMapSourceObject& o : map.objects)
-    if (IsHq(o) && DistanceToRegion(o.pos, r) < kHqReach) return true;
+    if (IsHq(o) && FarthestCorner(o.pos, r) < kHqReach) return true;
+  return false;
+}
+
+// The sight of the three ships (the speedboat, the battleship and the carrier), less a margin.
+bool ShipSeesHq(const CMapSource& map, const CMapSourceRegion& r, int type) {
+  const float sight = type == 19 ? 300.0f : type == 20 ? 660.0f : 600.0f;
+  for (const CMapSourceObject& o : map.objects)
+    if (IsHq(o) && FarthestCorner(o.pos, r) < sight - 20.0f) return true;
   return false;
 }
 
@@ -87,7 +97,12 @@ void CheckMapSource(const CMapSource& map, std::vector<std::string>* problems) {
   // Regions from which an HQ region can be reached: walk the links backwards from the HQ regions.
   const int n = int(map.regions.size());
   std::vector<bool> leads(n, false);
-  for (int i = 0; i < n; ++i) leads[i] = NearHq(map, map.regions[i]);
+  // A water region that ends a way is where ships stop; whether they see an HQ from there depends on
+  // the ship and is checked with the waves.
+  auto endsAtHq = [&](int i) {
+    return NearHq(map, map.regions[i]) || (map.regions[i].links.empty() && RegionOnWater(map, i));
+  };
+  for (int i = 0; i < n; ++i) leads[i] = endsAtHq(i);
   for (bool grew = true; grew;) {
     grew = false;
     for (int i = 0; i < n; ++i) {
@@ -103,9 +118,33 @@ void CheckMapSource(const CMapSource& map, std::vector<std::string>* problems) {
   for (int i = 0; i < n; ++i) {
     const CMapSourceRegion& r = map.regions[i];
     if (!leads[i]) problems->push_back(where + "region " + r.name + " leads to no HQ");
-    if (r.links.empty() && !NearHq(map, r))
+    if (r.links.empty() && !endsAtHq(i))
       problems->push_back(where + "region " + r.name + " ends the way away from every HQ");
   }
+  if (hqs < 2) return;
+  // With several HQs one may fall: an enemy that was heading for it goes back to its way and must
+  // find another, so no way on land ends, and every region leads to every HQ.
+  for (const CMapSourceObject& hq : map.objects) {
+    if (!IsHq(hq)) continue;
+    std::vector<bool> reaches(n, false);
+    for (int i = 0; i < n; ++i) reaches[i] = FarthestCorner(hq.pos, map.regions[i]) < kHqReach;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int i = 0; i < n; ++i)
+        for (int next : map.regions[i].links)
+          if (!reaches[i] && reaches[next]) reaches[i] = grew = true;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (RegionOnWater(map, i)) continue;  // ships keep to their lanes
+      if (!reaches[i]) {
+        problems->push_back(where + "region " + map.regions[i].name + " leads to no way to the HQ at " +
+                            std::to_string(int(hq.pos.x)) + ", " + std::to_string(int(hq.pos.y)));
+      }
+    }
+  }
+  for (int i = 0; i < n; ++i)
+    if (map.regions[i].links.empty() && !RegionOnWater(map, i))
+      problems->push_back(where + "region " + map.regions[i].name + " ends the way: with several HQs it must lead on");
 }
 
 void CheckOpSource(const COpSource& op, const CMapSource& map, std::vector<std::string>* problems) {
@@ -132,6 +171,8 @@ void CheckOpSource(const COpSource& op, const CMapSource& map, std::vector<std::
       for (int r : ReachableRegions(map, region)) {
         if (EnemyNeedsWater(wave.enemy) && !RegionOnWater(map, r))
           problems->push_back(what + "needs water, region " + map.regions[r].name + " is not all water");
+        if (EnemyNeedsWater(wave.enemy) && map.regions[r].links.empty() && !ShipSeesHq(map, map.regions[r], wave.enemy))
+          problems->push_back(what + "stops at region " + map.regions[r].name + " out of sight of every HQ");
         if (!EnemyNeedsWater(wave.enemy) && !RegionMostlyLand(map, r))
           problems->push_back(what + "walks on land, region " + map.regions[r].name + " is mostly water");
       }
