@@ -16,7 +16,7 @@
 namespace {
 
 const float kMapUnitsPerMinimapPixel = 15.753846f;
-const float kPass = 40.0f;
+const float kPass = 50.0f;
 
 float NearestIntactHq(CVector2 p) {
   float best = 1e9f;

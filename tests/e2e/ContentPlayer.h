@@ -11,5 +11,5 @@ class FrameDriver;
 int PlayerBuysTurrets(FrameDriver& d);
 // In the shop: clicks Start, then centres the view on the HQs by the minimap.
 bool PlayerStartsMission(FrameDriver& d);
-// In the mission: aims until a result screen (or maxPasses of 40 ms); true when one was reached.
+// In the mission: aims until a result screen (or maxPasses of 50 ms); true when one was reached.
 bool PlayerFights(FrameDriver& d, int maxPasses);

@@ -116,21 +116,51 @@ bool ContentMapPictures(FrameDriver& d, const std::function<void(const std::stri
   return true;
 }
 
-bool ContentCampaignPictures(FrameDriver& d, const std::function<void(const std::string&)>& shot, int first) {
-  d.WriteData("BK3Config.cfg", MenusConfigBytes(true, false));
-  d.WriteData("MyCampagnes/CampMain_eng.dpX.sav", std::string(1, char(12)));
+namespace {
+
+// Started in a language with the campaign's savegame at progress, then on its operation map.
+bool OpenCampaign(FrameDriver& d, bool english, int progress) {
+  d.WriteData("BK3Config.cfg", MenusConfigBytes(english, false));
+  d.WriteData(english ? "MyCampagnes/CampMain_eng.dpX.sav" : "MyCampagnes/CampMain_deu.dpX.sav",
+              std::string(1, char(progress)));
   if (!d.StartUp()) return false;
   d.RunFrames(2, 16.0f);
   MenusClick(d, 512, 384);  // Start game
   MenusSettle(d);
-  MenusClick(d, 512, 384);  // Campagne
-  if (!MenusSettle(d) || screenState != ScreenState::OperationMap) return false;
-  int number = first;
-  auto name = [&number](const std::string& what) {
+  MenusClick(d, 512, 384);  // Campaign
+  return MenusSettle(d) && screenState == ScreenState::OperationMap;
+}
+
+// Picture names numbered from first on.
+struct Numbered {
+  int number;
+  std::string operator()(const std::string& what) {
     char text[64];
     std::snprintf(text, sizeof text, "%02d-%s", number++, what.c_str());
     return std::string(text);
-  };
+  }
+};
+
+}  // namespace
+
+bool ContentGermanPictures(FrameDriver& d, const std::function<void(const std::string&)>& shot, int first) {
+  if (!OpenCampaign(d, false, 1)) return false;
+  Numbered name{first};
+  MenusPoint(d, int(campaign.entries[2].x), int(campaign.entries[2].y));
+  d.RunFrames(2, 16.0f);
+  shot(name("campaign-german-map"));
+  MenusClick(d, int(campaign.entries[1].x), int(campaign.entries[1].y));
+  if (!MenusSettle(d) || screenState != ScreenState::Shop) return false;
+  shot(name("campaign-german-shop"));
+  if (!PlayerStartsMission(d)) return false;
+  d.RunFrames(25, 40.0f);
+  shot(name("campaign-german-radio"));
+  return true;
+}
+
+bool ContentCampaignPictures(FrameDriver& d, const std::function<void(const std::string&)>& shot, int first) {
+  if (!OpenCampaign(d, true, 12)) return false;
+  Numbered name{first};
   MenusPoint(d, int(campaign.entries[1].x), int(campaign.entries[1].y));  // a caption shown
   d.RunFrames(2, 16.0f);
   shot(name("campaign-map"));
@@ -153,7 +183,7 @@ bool ContentCampaignPictures(FrameDriver& d, const std::function<void(const std:
     shot(name("campaign-" + op + "-shop"));
     PlayerBuysTurrets(d);
     if (!PlayerStartsMission(d)) return false;
-    PlayerFights(d, 375);  // fifteen seconds
+    PlayerFights(d, 260);  // thirteen seconds
     shot(name("campaign-" + op + "-mission"));
     // Given up in the quit dialog, then back to the operation map.
     d.Key(27);

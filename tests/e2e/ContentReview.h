@@ -14,3 +14,7 @@ bool ContentMapPictures(FrameDriver& d, const std::function<void(const std::stri
 // the prologue, then the first mission of every operation a few seconds in, with the turrets a simple
 // player bought; numbered from first on.
 bool ContentCampaignPictures(FrameDriver& d, const std::function<void(const std::string&)>& shot, int first);
+
+// The German campaign, before the start-up: the operation map with a caption, the first operation's
+// briefing in the shop and its first radio message.
+bool ContentGermanPictures(FrameDriver& d, const std::function<void(const std::string&)>& shot, int first);

@@ -527,9 +527,12 @@ bool GameScreenChain(FrameDriver& d, const Shot& shot, const Shot&) {
 // The main campaign's operation map, its prologue and the first mission of every operation.
 bool ContentCampaignChain(FrameDriver& d, const Shot& shot, const Shot&) { return ContentCampaignPictures(d, shot, 90); }
 
+// The German campaign: its operation map, a briefing and a radio message.
+bool ContentGermanChain(FrameDriver& d, const Shot& shot, const Shot&) { return ContentGermanPictures(d, shot, 108); }
+
 // Every map of the campaign packs seen whole with its regions and links.
 bool ContentMapsChain(FrameDriver& d, const Shot& shot, const Shot&) {
-  return d.StartUp() && ContentMapPictures(d, shot, 110);
+  return d.StartUp() && ContentMapPictures(d, shot, 120);
 }
 
 const ReviewChain kChains[] = {
@@ -542,6 +545,7 @@ const ReviewChain kChains[] = {
     {"shop", ShopChain},
     {"content-maps", ContentMapsChain},
     {"content-campaign", ContentCampaignChain},
+    {"content-german", ContentGermanChain},
     {"menus-eng", MenusEnglishChain},
     {"menus-deu", MenusGermanChain},
     {"menus-content", MenusContentChain},

@@ -15,7 +15,7 @@
 
 namespace {
 
-const int kPasses = 4000;  // 160 seconds of mission at 40 ms
+const int kPasses = 3200;  // 160 seconds of mission at 50 ms
 
 // From the main menu to the operation map of the English main campaign.
 void OpenCampaign(FrameDriver& d) {

@@ -254,7 +254,7 @@ TEST(ContentOp, RendersTheFormatTheGameReads) {
             "DISABLE_TUR 8\nDISABLE_TUR 9\nDISABLE_TUR 10\nDISABLE_TUR 11\nDISABLE_TUR 12\n"
             "DISABLE_STRIKE 1\nDISABLE_STRIKE 2\nDISABLE_STRIKE 3\n"
             "DISABLE_OBJECT 0\nDISABLE_OBJECT 1\nDISABLE_OBJECT 2\nDISABLE_OBJECT 3\n"
-            "MSG 1 180 590 20 600 Maro: Boats!\256Two of them.\nSPAWN 1 0 100 50 4\nSPAWN 19 3 300 200 2\n");
+            "MSG 1 180 590 20 600 Maro: Boats!\256 Two of them.\nSPAWN 1 0 100 50 4\nSPAWN 19 3 300 200 2\n");
   EXPECT_NE(de.find("DESC2 Boote kommen aus der Bucht.\n"), std::string::npos);
   EXPECT_NE(de.find("Zwei St\374ck."), std::string::npos);
 

@@ -198,6 +198,13 @@ bool COpSource::Render(const CMapSource& map, const std::string& language, std::
     for (const COpMessage& msg : m.messages) {
       std::string text;
       if (!SourceTextBytes(path, msg.text, language, true, 254, &text, error)) return false;
+      // The first line starts after the blank behind the duration: every further line starts with one too.
+      for (size_t at = text.find('\256'); at != std::string::npos; at = text.find('\256', at + 2))
+        text.insert(at + 1, " ");
+      if (text.size() > 254) {
+        *error = path + ":" + std::to_string(msg.text.line) + ": " + language + " text is longer than 254 bytes";
+        return false;
+      }
       out += "MSG " + std::to_string(msg.portrait) + " " + FormatSourceNumber(msg.x) + " " + FormatSourceNumber(msg.y) +
              " " + FormatSourceNumber(msg.start) + " " + FormatSourceNumber(msg.duration) + " " + text + "\n";
     }

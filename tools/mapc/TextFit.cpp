@@ -51,7 +51,8 @@ void CheckTextFit(const CContent& content, const CTextWidths& widths, std::vecto
       const size_t end = bytes.find('\256', start);
       const std::string line = bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
       ++lines;
-      const float w = widths.Width(line, size);
+      // Radio lines start with a blank, as the operation file writes them.
+      const float w = widths.Width(breaks ? " " + line : line, size);
       if (x + w > right)
         problems->push_back(Where(path, texts.line, language) + "\"" + line + "\" runs " +
                             std::to_string(int(x + w - right)) + " pixels too far");
