@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Content.h"
 #include "ContentCheck.h"
 #include "Cp1252.h"
 #include "GameWorld.h"
@@ -15,6 +16,7 @@
 #include "OpSource.h"
 #include "StorySource.h"
 #include "TestSupport.h"
+#include "TextFit.h"
 #include "world/Campaign.h"
 #include "world/Mission.h"
 #include "world/ObjectManager.h"
@@ -222,6 +224,16 @@ TEST(ContentCheck, WaysEndAtHqsBoatsStayOnWater) {
       {"no waves", good, "", "no waves"},
       {"a helicopter that would hover at its spawn", good + "region pad 25 25 27 27\n", "spawn heli pad 0 10 1\n",
        "the region has no link to walk on"},
+      {"a dead end whose far side is out of sight", good + "region porch 17 16 21 20\n", "spawn solim west 0 10 1\n",
+       "region porch ends the way away from every HQ"},
+      {"a speedboat stopping out of its sight", good + "region far 20 22 21.8 23.8\nlink bay far\n",
+       "spawn speedboat bay 0 10 1\n", "stops at region far out of sight of every HQ"},
+      {"a battleship sees further", good + "region far 20 22 21.8 23.8\nlink bay far\n",
+       "spawn battleship bay 0 10 1\n", nullptr},
+      {"a way ending at one of two HQs", good + "hq 26 8\n", "spawn solim west 0 10 1\n",
+       "region gate ends the way: with several HQs it must lead on"},
+      {"a second HQ no way leads to", good + "hq 26 8\n", "spawn solim west 0 10 1\n",
+       "region west leads to no way to the HQ at 1664, 512"},
   };
   for (const Case& c : cases) {
     const CMapSource map = ParsedMap(c.map);
@@ -352,4 +364,47 @@ TEST(ContentIndex, StoriesAndIndexInTheGameForm) {
   EXPECT_EQ(entries[1].x, 60.5f);
   EXPECT_STREQ(entries[1].text, " One");
   EXPECT_FALSE(index.Parse("operation Op01 60 740\n en a\n de b\n", "i.bkidx", &error));  // under the caption line
+}
+
+// Texts measured with a font whose every glyph is its size wide (the advance being 1.2 sizes).
+TEST(ContentText, TextsThatRunOffTheScreenOrTheirFrame) {
+  CTextWidths widths;
+  for (auto& t : widths.trim) t[0] = t[1] = 0.0f;
+  EXPECT_FLOAT_EQ(widths.Width("abc", 10), 36.0f);
+  CContent content;
+  std::string error;
+  // The English texts just fit, the German ones are a glyph too long (or a radio line too many).
+  const std::string head = "missions 1\nmap Lake\nmission 0\ndesc1\n en a\n de a\ndesc2\n en b\n de b\ncash 50\n";
+  COpSource op;
+  ASSERT_TRUE(op.Parse(head + "title\n en " + std::string(21, 'T') + "\n de " + std::string(22, 'T') + "\n" +
+                           "msg radio 180 590 0 100\n en 1|2|3|4|5\n de 1|2|3|4|5|6\n"
+                           "msg radio 180 590 0 100\n en " +
+                           std::string(21, 'm') + "\n de " + std::string(22, 'm') + "\n",
+                       "campaign/Op09.bkop", &error))
+      << error;
+  content.operations.push_back(op);
+  ASSERT_TRUE(content.index.Parse(
+      "operation Op09 100 100\n en " + std::string(17, 'c') + "\n de " + std::string(18, 'c') + "\n",
+      "campaign/CampagneInfo.bkidx", &error))
+      << error;
+  CStorySource story;
+  ASSERT_TRUE(story.Parse("text 0 10 20 300 10 centre\n en ab\n de abcd\ntext 0 10 1004 300 10 left\n en a\n de ab\n",
+                          "campaign/S.bksty", &error))
+      << error;
+  content.stories.push_back(story);
+  std::vector<std::string> problems;
+  CheckTextFit(content, widths, &problems);
+  const char* expected[] = {"Op09.bkop:11: de text \"TTTTTTTTTTTTTTTTTTTTTT\" runs 19 pixels too far",
+                            "Op09.bkop:14: de text has more than 5 lines",
+                            "Op09.bkop:17: de text \"mmmmmmmmmmmmmmmmmmmmmm\" runs 14 pixels too far",
+                            "CampagneInfo.bkidx:1: de text \"cccccccccccccccccc\" runs 26 pixels too far",
+                            "S.bksty:1: de text runs off the screen",
+                            "S.bksty:4: de text runs off the screen"};
+  for (const char* e : expected) {
+    bool found = false;
+    for (const std::string& p : problems) found = found || p.find(e) != std::string::npos;
+    EXPECT_TRUE(found) << e;
+  }
+  EXPECT_EQ(problems.size(), 6u);
+  for (const std::string& p : problems) EXPECT_EQ(p.find(" en text"), std::string::npos) << p;
 }
