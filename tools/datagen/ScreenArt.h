@@ -90,6 +90,36 @@ constexpr uint32_t kSteel = 0x6b7177;
 constexpr uint32_t kSteelDark = 0x3a3f44;
 }  // namespace pal
 
+// A rectangle of a background in screen pixels: left, right, top, bottom.
+struct ArtBox {
+  double x1, x2, y1, y2;
+};
+
+// The plates and panels of the backgrounds on which the game prints its texts; the painting and the
+// tests that check the game's texts fit them both read these.
+namespace layout {
+// The five item plates of the main and mode menus, one every 73 pixels from the first.
+constexpr ArtBox kMenuItemFirst{336, 688, 363, 405};
+constexpr double kMenuItemStep = 73;
+constexpr ArtBox kMenuFrame{308, 716, 334, 716};
+constexpr ArtBox kMenuTooltip{150, 874, 718, 754};
+constexpr ArtBox kShopBriefing{22, 1002, 14, 142};
+constexpr ArtBox kShopTooltip{322, 658, 258, 558};
+constexpr ArtBox kShopCash{148, 552, 684, 748};
+constexpr ArtBox kShopCommands{750, 1004, 586, 734};
+constexpr ArtBox kSelectBack{744, 908, 680, 738};
+constexpr ArtBox kVeteranText{166, 738, 590, 742};
+constexpr ArtBox kChallengeText{28, 728, 616, 754};
+constexpr ArtBox kWorldCaption{200, 760, 712, 764};
+constexpr ArtBox kWorldBack{774, 938, 680, 738};
+}  // namespace layout
+
+inline ArtBox MenuItemPlate(int item) {
+  const double dy = layout::kMenuItemStep * item;
+  return {layout::kMenuItemFirst.x1, layout::kMenuItemFirst.x2, layout::kMenuItemFirst.y1 + dy,
+          layout::kMenuItemFirst.y2 + dy};
+}
+
 // The families of images, each in its own file.
 void MakeBackgrounds(GenSink& sink);
 void MakeMenuPieces(GenSink& sink);

@@ -137,6 +137,14 @@ void TextPanel(cairo_t* cr, double x, double y, double w, double h, double alpha
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
 }
+void TextPanel(cairo_t* cr, const ArtBox& box, double alpha) {
+  TextPanel(cr, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1, alpha);
+}
+
+// A raised steel plate behind a button.
+void ButtonPlate(cairo_t* cr, const ArtBox& box) {
+  BevelPanel(cr, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1, 8, pal::kSteelDark, 4);
+}
 
 // A sunken frame for a picture the game draws over it.
 void Slot(cairo_t* cr, double x1, double x2, double y1, double y2) {
@@ -330,7 +338,7 @@ GenImage MainMenuPicture() {
   for (const auto& w : woods) Trees(cr, random, w[0], w[1], 30 + w[2] * 3, int(w[2]));
   for (int i = 0; i < 26; ++i) {
     const double x = random.Range(0, 1024), y = random.Range(220, 768), r = random.Range(10, 30);
-    if (x > 330 && x < 700 && y > 330) continue;
+    if (x > layout::kMenuFrame.x1 - 20 && x < layout::kMenuFrame.x2 + 20 && y > layout::kMenuFrame.y1 - 10) continue;
     Crater(cr, x, y, r);
   }
   Bunker(cr, 215, 420, 70, 46, 0.3);
@@ -341,9 +349,9 @@ GenImage MainMenuPicture() {
   Tank(cr, 120, 578, -0.25, 1.0);
   Tank(cr, 190, 553, -0.3, 1.0);
   Tank(cr, 760, 230, -0.4, 0.9);
-  Tank(cr, 292, 360, 0.55, 0.95);
-  Sandbags(cr, 250, 520, 330, 600);
-  Sandbags(cr, 720, 560, 780, 470);
+  Tank(cr, 262, 352, 0.55, 0.95);
+  Sandbags(cr, 226, 520, 286, 600);
+  Sandbags(cr, 744, 560, 800, 470);
   Sandbags(cr, 100, 330, 190, 360);
   Sandbags(cr, 760, 250, 860, 230);
   // Darker sky band behind the title.
@@ -354,17 +362,18 @@ GenImage MainMenuPicture() {
   cairo_set_source(cr, top);
   cairo_fill(cr);
   cairo_pattern_destroy(top);
-  // The plate under the five menu items and the tooltip bar.
-  BevelPanel(cr, 352, 340, 320, 370, 10, pal::kSteelDark, 6);
-  Rivets(cr, 352, 340, 320, 370, 12, 50);
-  TextPanel(cr, 372, 356, 280, 338, 0.55);
+  // The frame under the five menu items, wide enough for the longest item of both languages, and the tooltip bar.
+  const ArtBox& frame = layout::kMenuFrame;
+  BevelPanel(cr, frame.x1, frame.y1, frame.x2 - frame.x1, frame.y2 - frame.y1, 10, pal::kSteelDark, 6);
+  Rivets(cr, frame.x1, frame.y1, frame.x2 - frame.x1, frame.y2 - frame.y1, 9, 51);
+  TextPanel(cr, frame.x1 + 16, frame.y1 + 15, frame.x2 - frame.x1 - 32, frame.y2 - frame.y1 - 28, 0.55);
   for (int i = 0; i < 5; ++i) {
-    const double y = 368 + 73 * i;
-    RoundedRect(cr, 384, y - 6, 256, 44, 5);
+    const ArtBox plate = MenuItemPlate(i);
+    RoundedRect(cr, plate.x1, plate.y1, plate.x2 - plate.x1, plate.y2 - plate.y1, 5);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
   }
-  TextPanel(cr, 150, 714, 724, 44, 0.6);
+  TextPanel(cr, layout::kMenuTooltip, 0.6);
   HazardBar(cr, 0, 752, 1024, 16);
   return canvas.Finish(21, 0.08f, 14.0f, 0.45f);
 }
@@ -386,7 +395,7 @@ GenImage ShopPicture() {
   PlateSeams(cr, 341.33, 256);
   // Briefing header.
   BevelPanel(cr, 14, 8, 996, 140, 10, pal::kSteelDark, 5);
-  TextPanel(cr, 22, 14, 980, 128, 0.55);
+  TextPanel(cr, layout::kShopBriefing, 0.55);
   // Turret rack: a 3 x 5 grid, the last row holding the Sell button.
   BevelPanel(cr, 24, 248, 262, 414, 10, pal::kSteel, 6);
   Rivets(cr, 24, 248, 262, 414, 8, 60);
@@ -401,7 +410,7 @@ GenImage ShopPicture() {
     }
   // Tooltip screen.
   BevelPanel(cr, 310, 248, 360, 320, 10, pal::kSteelDark, 6);
-  TextPanel(cr, 322, 258, 336, 300, 0.72);
+  TextPanel(cr, layout::kShopTooltip, 0.72);
   // Strike and object racks.
   for (int row = 0; row < 2; ++row) {
     const double y1 = row == 0 ? 260 : 400;
@@ -412,9 +421,9 @@ GenImage ShopPicture() {
   HazardBar(cr, 672, 362, 344, 10);
   // Cash plate and command plate.
   BevelPanel(cr, 140, 676, 420, 80, 10, pal::kSteelDark, 5);
-  TextPanel(cr, 148, 684, 404, 64, 0.6);
+  TextPanel(cr, layout::kShopCash, 0.6);
   BevelPanel(cr, 742, 578, 270, 164, 10, pal::kSteelDark, 5);
-  TextPanel(cr, 750, 586, 254, 148, 0.6);
+  TextPanel(cr, layout::kShopCommands, 0.6);
   return canvas.Finish(43, 0.05f, 18.0f, 0.35f);
 }
 
@@ -442,8 +451,8 @@ GenImage VeteranPicture() {
     const int c = i % 4, r = i / 4;
     Slot(cr, 181 + 178 * c, 309 + 178 * c, 231 + 178 * r, 359 + 178 * r);
   }
-  TextPanel(cr, 166, 590, 572, 152, 0.65);
-  BevelPanel(cr, 746, 682, 136, 56, 8, pal::kSteelDark, 4);
+  TextPanel(cr, layout::kVeteranText, 0.65);
+  ButtonPlate(cr, layout::kSelectBack);
   return canvas.Finish(53, 0.07f, 14.0f, 0.45f);
 }
 
@@ -464,8 +473,8 @@ GenImage ChallengePicture() {
       TextPanel(cr, x1 + 4, y1 + 141, 120, 40, 0.7);
     }
   }
-  TextPanel(cr, 28, 616, 700, 138, 0.65);
-  BevelPanel(cr, 746, 682, 136, 56, 8, pal::kSteelDark, 4);
+  TextPanel(cr, layout::kChallengeText, 0.65);
+  ButtonPlate(cr, layout::kSelectBack);
   return canvas.Finish(63, 0.07f, 14.0f, 0.45f);
 }
 
@@ -600,8 +609,8 @@ GenImage WorldPicture() {
   cairo_set_source(cr, top);
   cairo_fill(cr);
   cairo_pattern_destroy(top);
-  TextPanel(cr, 200, 712, 560, 52, 0.55);
-  BevelPanel(cr, 776, 682, 136, 56, 8, pal::kSteelDark, 4);
+  TextPanel(cr, layout::kWorldCaption, 0.55);
+  ButtonPlate(cr, layout::kWorldBack);
   // Paper edge.
   cairo_rectangle(cr, 4, 4, 1016, 760);
   cairo_set_source_rgba(cr, 0.15, 0.12, 0.08, 0.8);

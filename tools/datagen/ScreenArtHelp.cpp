@@ -166,6 +166,57 @@ double StrikePicture(cairo_t* cr, double x, double y) {
   return 170;
 }
 
+// One point of the operation map as the game tints its marker: a disc with a ring, its number below.
+void MapPointMark(cairo_t* cr, double cx, double cy, double r, double red, double green, double blue, double alpha,
+                  const char* number) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
+  cairo_pattern_add_color_stop_rgba(p, 0, red, green, blue, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, red * 0.7, green * 0.7, blue * 0.7, alpha);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  cairo_set_source_rgba(cr, 0.05, 0.07, 0.08, alpha);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, r * 0.45, 0, 2 * M_PI);
+  cairo_set_source_rgba(cr, red * 0.35, green * 0.35, blue * 0.35, alpha);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  if (!number) return;
+  SetFont(cr, ArtFont::SansBold, 16);
+  DrawText(cr, number, cx, cy + r + 16, 1, red, green, blue);
+}
+
+// A corner of the operation map: a seen story, a won and an open operation, and two points still locked.
+double MapPicture(cairo_t* cr, double x, double y) {
+  BevelPanel(cr, x + 4, y, 184, 176, 8, pal::kSteel, 4);
+  cairo_rectangle(cr, x + 16, y + 12, 160, 152);
+  SetRGB(cr, 0x2b4654);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, x + 16, y + 12, 160, 152);
+  cairo_clip(cr);
+  cairo_move_to(cr, x + 16, y + 74);
+  cairo_curve_to(cr, x + 56, y + 50, x + 90, y + 84, x + 128, y + 54);
+  cairo_curve_to(cr, x + 160, y + 30, x + 186, y + 70, x + 176, y + 100);
+  cairo_line_to(cr, x + 176, y + 164);
+  cairo_line_to(cr, x + 16, y + 164);
+  cairo_close_path(cr);
+  SetRGB(cr, 0x737c4f);
+  cairo_fill_preserve(cr);
+  SetRGB(cr, 0xc2b080);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  MapPointMark(cr, x + 44, y + 34, 10, 0.6, 0.6, 0.6, 1, "1");
+  MapPointMark(cr, x + 62, y + 96, 10, 0, 1, 0, 1, "2");
+  MapPointMark(cr, x + 118, y + 112, 10, 1, 0, 0, 1, "3");
+  MapPointMark(cr, x + 152, y + 80, 10, 1, 0, 0, 0.3, nullptr);
+  MapPointMark(cr, x + 150, y + 140, 10, 1, 0, 0, 0.3, nullptr);
+  return 176;
+}
+
 double EscPicture(cairo_t* cr, double x, double y) {
   Keycap(cr, x + 20, y, 70, "ESC");
   Mouse(cr, x + 120, y - 10, 1);
@@ -318,13 +369,14 @@ HelpPage EnglishPage() {
        StrikePicture},
       {"Game modes",
        {"Campaign: operations on the operation map, linked by stories. Red points are operations still to win, "
-        "green ones are won, white points are stories.",
+        "green ones are won, white points are stories and grey ones stories already seen. Faint points without "
+        "a number open later.",
         "Veteran's ops: eight extra-hard single missions.",
         "Challenges: in Rescue you save as many civilians as you can; in Survival every second you hold out scores "
         "5 points; in Cash your score is the cash left when you press Start. A lost Rescue or Cash challenge "
         "scores nothing.",
         "Selfmade maps: campaigns made with the map editor, kept in the folder data/MyCampagnes."},
-       nullptr},
+       MapPicture},
       {"Stories, quitting and results",
        {"Hold the left mouse button to play a story faster, the right one for even faster; ESC skips it.",
         "ESC during a mission opens the quit dialog: Yes ends the mission, No takes you back to the fight.",
@@ -395,13 +447,14 @@ HelpPage GermanPage() {
        StrikePicture},
       {"Spielmodi",
        {"Kampagne: Operationen auf der Operationskarte, verbunden durch Geschichten. Rote Punkte sind noch zu "
-        "gewinnende Operationen, gr\u00fcne sind gewonnen, wei\u00dfe Punkte sind Geschichten.",
+        "gewinnende Operationen, gr\u00fcne sind gewonnen, wei\u00dfe Punkte sind Geschichten und graue schon "
+        "gesehene Geschichten. Blasse Punkte ohne Zahl werden sp\u00e4ter frei.",
         "Veteranen Ops: acht besonders schwere Einzelmissionen.",
         "Challenges: Bei Rescue rettest du so viele Zivilisten wie m\u00f6glich; bei Survival bringt jede "
         "\u00fcberstandene Sekunde 5 Punkte; bei Cash z\u00e4hlt das Geld, das beim Klick auf \u201eStart\u201c "
         "\u00fcbrig ist. Eine verlorene Rescue- oder Cash-Challenge bringt keine Punkte.",
         "Eigene Maps: Kampagnen aus dem Karteneditor, abgelegt im Ordner data/MyCampagnes."},
-       nullptr},
+       MapPicture},
       {"Geschichten, Beenden und Ergebnis",
        {"Halte die linke Maustaste gedr\u00fcckt, um eine Geschichte schneller abzuspielen, die rechte f\u00fcr "
         "noch schneller; ESC \u00fcberspringt sie.",

@@ -157,8 +157,15 @@ GenImage MinimapFrame() {
   cairo_set_source_rgba(cr, 1, 1, 1, 0.2);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  SetFont(cr, ArtFont::CondensedBold, 8);
-  DrawText(cr, "N", 75, 5, 1, 0.9, 0.85, 0.65, false);
+  // North mark on the right rim, between two rivets: the rim above the window lies mostly off the screen.
+  cairo_move_to(cr, 150, 9);
+  cairo_line_to(cr, 154, 17);
+  cairo_line_to(cr, 146, 17);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, 0.9, 0.85, 0.65);
+  cairo_fill(cr);
+  SetFont(cr, ArtFont::CondensedBold, 11);
+  DrawText(cr, "N", 150, 30, 1, 0.9, 0.85, 0.65, false);
   return FlipVertical(canvas.Image());
 }
 
