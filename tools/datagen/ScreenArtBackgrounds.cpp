@@ -96,32 +96,36 @@ class ScreenCanvas {
   cairo_t* cr;
 };
 
-// Panel seams and rivets of a plated wall.
-void PlateSeams(cairo_t* cr, double cell_w, double cell_h) {
+// Panel seams and rivets of a plated wall, with seams at the given x and y; rivets sit in each plate's corners.
+void PlateSeams(cairo_t* cr, const std::vector<double>& xs, const std::vector<double>& ys, double shade) {
+  auto lines = [&](double offset) {
+    for (double x : xs) {
+      cairo_move_to(cr, x + offset, 0);
+      cairo_line_to(cr, x + offset, 768);
+    }
+    for (double y : ys) {
+      cairo_move_to(cr, 0, y + offset);
+      cairo_line_to(cr, 1024, y + offset);
+    }
+  };
   cairo_set_line_width(cr, 2.0);
-  for (double x = cell_w; x < 1024; x += cell_w) {
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, 768);
-  }
-  for (double y = cell_h; y < 768; y += cell_h) {
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, 1024, y);
-  }
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+  lines(0);
+  cairo_set_source_rgba(cr, 0, 0, 0, shade);
   cairo_stroke(cr);
   cairo_set_line_width(cr, 1.0);
-  for (double x = cell_w; x < 1024; x += cell_w) {
-    cairo_move_to(cr, x + 1.5, 0);
-    cairo_line_to(cr, x + 1.5, 768);
-  }
-  for (double y = cell_h; y < 768; y += cell_h) {
-    cairo_move_to(cr, 0, y + 1.5);
-    cairo_line_to(cr, 1024, y + 1.5);
-  }
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+  lines(1.5);
+  cairo_set_source_rgba(cr, 1, 1, 1, shade * 0.27);
   cairo_stroke(cr);
-  for (double x = 0; x < 1024; x += cell_w)
-    for (double y = 0; y < 768; y += cell_h) Rivets(cr, x, y, cell_w, cell_h, 9, cell_w);
+  std::vector<double> cx = {0}, cy = {0};
+  cx.insert(cx.end(), xs.begin(), xs.end());
+  cy.insert(cy.end(), ys.begin(), ys.end());
+  cx.push_back(1024);
+  cy.push_back(768);
+  for (size_t i = 0; i + 1 < cx.size(); ++i)
+    for (size_t j = 0; j + 1 < cy.size(); ++j) {
+      const double w = cx[i + 1] - cx[i], h = cy[j + 1] - cy[j];
+      Rivets(cr, cx[i], cy[j], w, h, 9, std::max(w, h));
+    }
 }
 
 // A dark glass panel where the game prints text.
@@ -383,7 +387,8 @@ GenImage GenericPicture() {
   GenImage steel = Steel(31, 0x444a41, 0.35f);
   ScreenCanvas canvas(steel);
   cairo_t* cr = canvas.cr;
-  PlateSeams(cr, 256, 192);
+  // Seams kept clear of the middle, where these screens print their texts.
+  PlateSeams(cr, {96, 928}, {84, 690}, 0.35);
   return canvas.Finish(33, 0.06f, 18.0f, 0.5f);
 }
 
@@ -392,7 +397,7 @@ GenImage ShopPicture() {
   GenImage steel = Steel(41, 0x434840, 0.6f);
   ScreenCanvas canvas(steel);
   cairo_t* cr = canvas.cr;
-  PlateSeams(cr, 341.33, 256);
+  PlateSeams(cr, {341.33, 682.67}, {256, 512}, 0.45);
   // Briefing header.
   BevelPanel(cr, 14, 8, 996, 140, 10, pal::kSteelDark, 5);
   TextPanel(cr, layout::kShopBriefing, 0.55);
@@ -403,7 +408,18 @@ GenImage ShopPicture() {
     for (int c = 0; c < 3; ++c) {
       const double x1 = 45 + 77 * c, y1 = 270 + 77 * r;
       if (r == 4 && c == 1) {
-        BevelPanel(cr, x1 - 4, y1 - 4, 73, 73, 6, pal::kSteelDark, -3);
+        // The rack's free cell: a screwed-on cover plate with the stamped badge, clearly no slot.
+        BevelPanel(cr, x1 - 4, y1 - 4, 73, 73, 6, pal::kSteel, 3);
+        Rivets(cr, x1 - 4, y1 - 4, 73, 73, 7, 73);
+        SetFont(cr, ArtFont::CondensedBold, 28);
+        cairo_new_path(cr);
+        TextPath(cr, "B3", x1 + 33.5, y1 + 43.5, 1);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        TextPath(cr, "B3", x1 + 32.5, y1 + 42.5, 1);
+        cairo_set_source_rgba(cr, 0.12, 0.13, 0.14, 0.75);
+        cairo_fill(cr);
         continue;
       }
       Slot(cr, x1, x1 + 65, y1, y1 + 65);
