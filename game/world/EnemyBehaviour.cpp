@@ -152,10 +152,14 @@ void BackToPath(CEnemy& e) {
   e.state = FollowPath;
 }
 
-// Inside the walk region: on to a linked region, or endState when it has no usable link.
-void RegionReached(CEnemy& e, bool turns, int32_t endState) {
+// Inside the walk region: on to a linked region, or endState when it has no usable link. A target on
+// the edge of its region, walked at along that edge, can be passed a hair outside it (the steps are
+// floats): an enemy more than a step past its target counts as arrived, or it would walk on for ever.
+void RegionReached(CEnemy& e, float ms, bool turns, int32_t endState) {
   const CRegion* r = WalkRegion(e);
-  if (!r || !engine.math.ColTest_PointQuad(e.pos, r->topLeft, r->bottomRight)) return;
+  if (!r) return;
+  const float ahead = (e.target.x - e.pos.x) * e.dir.x + (e.target.y - e.pos.y) * e.dir.y;
+  if (!engine.math.ColTest_PointQuad(e.pos, r->topLeft, r->bottomRight) && ahead >= -e.speed * ms) return;
   e.region = GetRandomLinkedRegion(e.region);
   const CRegion* next = WalkRegion(e);
   if (!next) {
@@ -208,7 +212,7 @@ void StepOnFoot(CEnemyManager& m, float ms) {
       } else {
         Move(*e, ms);
         WalkAnimation(*e, ms);
-        RegionReached(*e, false, PathEnd);
+        RegionReached(*e, ms, false, PathEnd);
       }
       break;
     }
@@ -270,7 +274,7 @@ void StepVehicle(CEnemyManager& m, float ms) {
       } else {
         Move(*e, ms);
         if (e->type == 19) Trail(*e, ms, 0.1f, 0.8f, 1.0f, 14.0f, 1.2f, 0.3f);
-        RegionReached(*e, true, PathEnd);
+        RegionReached(*e, ms, true, PathEnd);
       }
       break;
     }
@@ -324,7 +328,7 @@ void StepCarrierVehicle(CEnemyManager& m, float ms) {
         }
       }
       Move(*e, ms);
-      RegionReached(*e, true, PathEnd);
+      RegionReached(*e, ms, true, PathEnd);
       break;
     }
     case Turn:
@@ -413,7 +417,7 @@ void StepCarrier(CEnemyManager& m, float ms) {
         e->state = Attack;
         TakeTarget(*e, r);
       } else {
-        RegionReached(*e, true, Attack);
+        RegionReached(*e, ms, true, Attack);
       }
       break;
     }

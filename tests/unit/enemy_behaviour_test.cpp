@@ -87,6 +87,40 @@ TEST(EnemyBehaviour, SoldierFollowsItsRegionPathToAnHqAndAttacksIt) {
   EXPECT_NEAR(objectManager.hqList[0].health, 100 - 5 * 1.2f, 1e-4f);
 }
 
+// A target on the top edge of its region, walked at along that edge a hair outside it: the walker
+// is never inside, yet it arrives once it is a step past the target, a soldier and a vehicle alike.
+TEST(EnemyBehaviour, AWalkerGrazingTheEdgeOfItsRegionArrivesInsteadOfWalkingOn) {
+  EnemyWorld world("behaviour-edge-graze", 1);
+  SetRegion(0, 200, 100, 264, 164);  // no links: arriving ends the path
+  for (int32_t type : {1, 7}) {
+    enemyManager.Clear();
+    CEnemy& e = PlaceEnemy(type, 100.0f, 99.99f);
+    e.state = FollowPath;
+    e.region = 0;
+    e.target = CVector2(230.0f, 100.0f);
+    e.dir = CVector2(1.0f, 0.0f);
+    e.speed = 0.05f;
+    e.sightRange = 300.0f;
+    e.heading = GetAngle(CVector2(-1.0f, 0.0f));
+    RunEnemies(400, 16.0f);
+    const CEnemy& after = enemyManager.enemies[0];
+    EXPECT_EQ(after.state, PathEnd) << type;
+    EXPECT_NEAR(after.pos.x, 230.0f, 2.0f * 0.05f * 16.0f + 0.01f) << type;
+  }
+  // An ordinary arrival is untouched: inside the region before its target, it ends there.
+  enemyManager.Clear();
+  CEnemy& e = PlaceEnemy(1, 100.0f, 120.0f);
+  e.state = FollowPath;
+  e.region = 0;
+  e.target = CVector2(230.0f, 120.0f);
+  e.dir = CVector2(1.0f, 0.0f);
+  e.speed = 0.05f;
+  e.sightRange = 300.0f;
+  RunEnemies(400, 16.0f);
+  EXPECT_EQ(enemyManager.enemies[0].state, PathEnd);
+  EXPECT_NEAR(enemyManager.enemies[0].pos.x, 200.0f, 0.05f * 16.0f + 0.01f);
+}
+
 TEST(EnemyBehaviour, TankFiresOnArrivalBecauseItsTimerRanOnThePath) {
   EnemyWorld world("behaviour-tank-arrival");
   CEnemy& tank = VehicleOnPath(7, 1000, 1000);
