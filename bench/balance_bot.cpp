@@ -2,6 +2,7 @@
 // balancing player (BalanceBot.h) with a few strategies over a few seeds; per mission and seed it
 // prints won or lost, the wave progress reached, the HQs left, the cash left and, for the
 // challenges, the score.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -384,12 +385,22 @@ int main(int argc, char** argv) {
     }
     packDir = world.dir.Path("data/MyCampagnes");
   }
-  const std::string english = packDir + "/" + kCampaignPackEnglish;
-  const std::string campaignPack = o.language == "en" ? english : packDir + "/" + kCampaignPackGerman;
-  if (!FileExists(english) || !FileExists(campaignPack)) {
-    std::fprintf(stderr, "no campaign packs in %s (build the data first)\n", packDir.c_str());
-    return 1;
+  // The packs are read from the scratch folder: loading a campaign writes its savegame beside it.
+  const std::string local = world.dir.Path("data/MyCampagnes");
+  for (const char* name : {kCampaignPackEnglish, kCampaignPackGerman}) {
+    const std::string from = packDir + "/" + name;
+    if (!FileExists(from)) {
+      std::fprintf(stderr, "no campaign packs in %s (build the data first)\n", packDir.c_str());
+      return 1;
+    }
+    if (from != local + "/" + name) {
+      mkdir(world.dir.Path("data").c_str(), 0755);
+      mkdir(local.c_str(), 0755);
+      WriteFileBytes(local + "/" + name, ReadFileBytes(from));
+    }
   }
+  const std::string english = local + "/" + kCampaignPackEnglish;
+  const std::string campaignPack = o.language == "en" ? english : local + "/" + kCampaignPackGerman;
 
   // One child per strategy and seed, at most jobs at a time.
   struct Job {
