@@ -355,7 +355,7 @@ CNearestTarget FindNearestObject(CVector2 p, bool sheltersOnly) {
   for (size_t i = 0; i < list.size(); ++i) {
     const CMapObject& o = list[i];
     if (o.destroyed) continue;
-    if (sheltersOnly && (o.type == 14 || o.type == 15)) continue;
+    if (sheltersOnly && IsFakeHQ(o.type)) continue;
     const float d = GetDistance(p, o.pos);
     if (d < nearest.distance) {
       nearest.distance = d;

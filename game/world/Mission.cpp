@@ -17,9 +17,6 @@ namespace {
 
 bool LoadMapOfCampaign(const char* file, const char* pack) { return campaign.tileMap.LoadMap(file, pack); }
 
-bool IsFakeHq(uint32_t type) { return type == 14 || type == 15; }
-bool IsHq(uint32_t type) { return type <= 2; }
-
 // Copies at most size - 1 bytes of text and a terminator; text and out may be the same array.
 void CopyBounded(char* out, const char* text, size_t size) {
   char copy[256];
@@ -191,7 +188,7 @@ bool CMission::HasNextMission(uint32_t subMission) const { return uint64_t(subMi
 void CMission::CountIntactHQs() {
   uint32_t n = 0;
   for (const CMapObject& o : objectManager.hqList)
-    if (!o.destroyed && !IsFakeHq(o.type)) ++n;
+    if (!o.destroyed && !IsFakeHQ(o.type)) ++n;
   intactHQs = n;
 }
 
@@ -265,9 +262,9 @@ void CMission::DamageBuildingAt(CVector2 pos, float damage) {
   const uint32_t type = list[i].type;
   const float h = list[i].health;
   float upper;  // health above which a hit only damages the picture
-  if (IsFakeHq(type)) {
+  if (IsFakeHQ(type)) {
     upper = 25.0f;
-  } else if (IsHq(type)) {
+  } else if (IsHQ(type)) {
     if (strikeManager.shieldActive) return;
     upper = 50.0f;
   } else {
@@ -285,7 +282,7 @@ void CMission::DamageBuildingAt(CVector2 pos, float damage) {
   list[i].health = h - damage;
   // Ending at or below 0.0001 destroys from either band, so no object is left intact at 0.
   if (list[i].health <= 0.0001f) {
-    if (IsFakeHq(type)) {
+    if (IsFakeHQ(type)) {
       effectManager.AddEffect(1, at, 0.0f, true);
       particles();
     } else {
@@ -298,8 +295,8 @@ void CMission::DamageBuildingAt(CVector2 pos, float damage) {
     return;
   }
   if (h > upper && list[i].health < upper) {
-    objectManager.SetTile(1, unsigned(i), IsFakeHq(type) ? 14 : 1);
-    effectManager.AddEffect(IsFakeHq(type) ? 3 : 1, at, 0.0f, true);
+    objectManager.SetTile(1, unsigned(i), IsFakeHQ(type) ? 14 : 1);
+    effectManager.AddEffect(IsFakeHQ(type) ? 3 : 1, at, 0.0f, true);
     particles();
   }
 }

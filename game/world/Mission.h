@@ -64,7 +64,7 @@ class CMission {
   void DamageBuildingAt(CVector2 pos, float damage);
   // True when the operation has a mission after subMission (never with no missions).
   bool HasNextMission(uint32_t subMission) const;
-  // Counts the intact HQs of the HQ list that are not Fake HQs.
+  // intactHQs := the intact HQs of the HQ list, Fake HQs not counted.
   void CountIntactHQs();
   // Counts a destroyed HQ and ends the mission when the rules say so.
   void LoseHq();

@@ -18,9 +18,6 @@ namespace {
 
 const char kGraphicsPack[] = "data/Graphics.dp3";
 
-bool IsFakeHQ(uint32_t type) { return type == 14 || type == 15; }
-bool IsHQ(uint32_t type) { return type <= 2; }
-
 // Wreck and debris of a destroyed prop: its effect, four small and three large particles.
 void PropExplosion(int32_t effectKind, CVector2 pos) {
   effectManager.AddEffect(effectKind, pos, 0.0f, true);
@@ -146,8 +143,5 @@ void CObjectManager::SaveTargets() { savedHqList = hqList; }
 
 void CObjectManager::RestoreTargets() {
   hqList = savedHqList;
-  uint32_t intact = 0;
-  for (const CMapObject& o : hqList)
-    if (o.destroyed == 0 && !IsFakeHQ(o.type)) ++intact;
-  campaign.mission.intactHQs = intact;
+  campaign.mission.CountIntactHQs();
 }

@@ -1,10 +1,15 @@
 // Every object on the map: the HQ list (HQs and Fake HQs, the targets) and the props of three sizes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "DaxVector.h"
 #include "MapRecords.h"
+
+// HQ-list types: 0 to 2 are HQs, 14 and 15 Fake HQs.
+inline bool IsHQ(uint32_t type) { return type <= 2; }
+inline bool IsFakeHQ(uint32_t type) { return type == 14 || type == 15; }
 
 class CObjectManager {
  public:

@@ -23,8 +23,6 @@ enum : int32_t { Acid = 0, Napalm = 1, FireWall = 2, Shield = 3 };
 const float kDuration[4] = {500, 400, 600, 400};
 const float kFirstTimer[4] = {0, 10, 0, 0};
 
-bool IsFakeHQ(uint32_t type) { return type == 14 || type == 15; }
-
 // Point k (0..11) of the chevron of a napalm shower at p.
 CVector2 NapalmPoint(CVector2 p, int k) {
   if (k < 6) return CVector2(p.x + 32.0f * float(k), p.y + 64.0f * float(k));
