@@ -385,12 +385,6 @@ void StepCircling(CEnemyManager& m, float ms) {
   }
 }
 
-float SquaredDistance(CVector2 a, CVector2 b) {
-  const float dx = a.x - b.x;
-  const float dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
-
 // Group F: the kamikaze plane dives at its object.
 void StepDiver(CEnemyManager& m, float ms) {
   CEnemy& e = Current(m);

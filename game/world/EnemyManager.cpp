@@ -371,10 +371,12 @@ CNearestTarget FindNearestTarget(CVector2 p) { return FindNearestObject(p, false
 
 CNearestTarget FindNearestShelter(CVector2 p) { return FindNearestObject(p, true); }
 
-float GetDistance(CVector2 a, CVector2 b) {
+float GetDistance(CVector2 a, CVector2 b) { return std::sqrt(SquaredDistance(a, b)); }
+
+float SquaredDistance(CVector2 a, CVector2 b) {
   const float dx = a.x - b.x;
   const float dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
+  return dx * dx + dy * dy;
 }
 
 bool IsInsideMap(CVector2 p) { return 40.0f < p.x && p.x < 2008.0f && 40.0f < p.y && p.y < 2008.0f; }

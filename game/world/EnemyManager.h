@@ -85,6 +85,8 @@ CNearestTarget FindNearestTarget(CVector2 p);
 // The nearest intact real HQ (not a Fake HQ): the civilians' goal.
 CNearestTarget FindNearestShelter(CVector2 p);
 float GetDistance(CVector2 a, CVector2 b);
+// The square of the distance, in float as GetDistance takes it.
+float SquaredDistance(CVector2 a, CVector2 b);
 // 40 < x < 2008 and 40 < y < 2008.
 bool IsInsideMap(CVector2 p);
 // Types 14, 15, 16, 17, 18 and 22.

@@ -120,9 +120,7 @@ void CEnemyManager::Fire(CVector2 pos, CVector2 target, float heading, int32_t o
     case 13:
       for (CEnemy& other : enemies) {
         if (other.type == 0 || other.type == 13) continue;
-        const float dx = other.pos.x - pos.x;
-        const float dy = other.pos.y - pos.y;
-        if (dx * dx + dy * dy < 60000.0f) other.shield = 100.0f;
+        if (SquaredDistance(other.pos, pos) < 60000.0f) other.shield = 100.0f;
       }
       return;
     case 23:

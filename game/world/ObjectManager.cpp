@@ -4,8 +4,6 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <cmath>
-
 #include "DaxTexMan.h"
 #include "app/GameApp.h"
 #include "world/Campaign.h"
@@ -100,10 +98,7 @@ void CObjectManager::DamageProps(CVector2 pos, float radius, float damage) {
   // By index: the barrel's blast runs the enemies' damage, which never touches this list.
   for (size_t i = 0; i < props32.size(); ++i) {
     if (props32[i].destroyed) continue;
-    const float dx = props32[i].pos.x - pos.x;
-    const float dy = props32[i].pos.y - pos.y;
-    const float d = std::sqrt(dx * dx + dy * dy);
-    if (!(d < radius + 26.0f)) continue;
+    if (!(GetDistance(props32[i].pos, pos) < radius + 26.0f)) continue;
     const uint32_t type = props32[i].type;
     if (type == 3 || type == 6 || type == 7) {
       props32[i].health -= 2.0f * damage;

@@ -3,7 +3,6 @@
 
 #include <GL/gl.h>
 
-#include <cmath>
 #include <cstdio>
 
 #include "DaxTexMan.h"
@@ -35,7 +34,6 @@ const TurretKind kKinds[13] = {
 const uint8_t kPlayer = 1;
 
 CVector2 Add(CVector2 a, CVector2 b) { return CVector2(a.x + b.x, a.y + b.y); }
-CVector2 Scale(CVector2 v, float s) { return CVector2(v.x * s, v.y * s); }
 
 // The heading toward d; a zero vector has none, so the old heading stays.
 void AimAlong(CTurret& t, CVector2 d) {
@@ -65,8 +63,8 @@ void FireWeapon(const CTurret& t, CVector2 aim) {
       ShotWithRange(t.pos, aim, CVector2(2, 26), 2.2f, 0, 0.02f, 24, 2);
       break;
     case 1:
-      ShotWithRange(Add(t.pos, Scale(side, 10)), aim, CVector2(4, 28), 2.5f, 1, 0.01f, 24, 1.5f);
-      ShotWithRange(Add(t.pos, Scale(AngleToVector(-t.heading - 90.0f), 10)), aim, CVector2(4, 28), 2.5f, 1, 0.01f,
+      ShotWithRange(Add(t.pos, side * 10), aim, CVector2(4, 28), 2.5f, 1, 0.01f, 24, 1.5f);
+      ShotWithRange(Add(t.pos, AngleToVector(-t.heading - 90.0f) * 10), aim, CVector2(4, 28), 2.5f, 1, 0.01f,
                     24, 1.5f);
       break;
     case 2:
@@ -79,22 +77,22 @@ void FireWeapon(const CTurret& t, CVector2 aim) {
       ShotWithoutRange(t.pos, aim, CVector2(8, 9), 1.7f, 11, 0.02f, 40);
       break;
     case 5:
-      ShotWithoutRange(Add(t.pos, Scale(AngleToVector(-t.heading), 30)), aim, CVector2(32, 32), 0.4f, 12, 0.1f,
+      ShotWithoutRange(Add(t.pos, AngleToVector(-t.heading) * 30), aim, CVector2(32, 32), 0.4f, 12, 0.1f,
                        0.1f);
       break;
     case 6:
       ShotWithRange(t.pos, aim, CVector2(2, 26), 2.2f, 0, 0.02f, 24, 1.6f);
       break;
     case 7:
-      ShotWithRange(Add(t.pos, Scale(side, 10)), aim, CVector2(4, 28), 2.5f, 1, 0.02f, 24, 0.8f);
-      ShotWithRange(Add(t.pos, Scale(AngleToVector(-t.heading - 90.0f), 10)), aim, CVector2(4, 28), 2.5f, 1, 0.02f,
+      ShotWithRange(Add(t.pos, side * 10), aim, CVector2(4, 28), 2.5f, 1, 0.02f, 24, 0.8f);
+      ShotWithRange(Add(t.pos, AngleToVector(-t.heading - 90.0f) * 10), aim, CVector2(4, 28), 2.5f, 1, 0.02f,
                     24, 0.8f);
       break;
     case 8:
       for (int i = 0; i < 8; ++i) ShotWithRange(t.pos, aim, CVector2(2, 26), 2.2f, 0, 0.1f, 64, 8);
       break;
     case 9:
-      ShotWithRange(Add(t.pos, Scale(side, -10)), aim, CVector2(4, 28), 2.5f, 1, 0.01f, 9, 0.9f);
+      ShotWithRange(Add(t.pos, side * -10), aim, CVector2(4, 28), 2.5f, 1, 0.01f, 9, 0.9f);
       break;
     default:
       break;
@@ -123,7 +121,7 @@ void UpdateAutomatic(CTurret& t, float ms) {
     lead = 15.0f;
   else if (moving)
     lead = t.type == 9 ? 15.0f : 10.0f;
-  const CVector2 aim = Add(e.pos, Scale(e.dir, lead));
+  const CVector2 aim = Add(e.pos, e.dir * lead);
   AimAlong(t, CVector2(aim.x - t.pos.x, aim.y - t.pos.y));
   if (!Reloaded(t, ms)) return;
   // The shotgun turns with the lead but fires at the enemy itself.
@@ -227,9 +225,7 @@ int CTurretManager::FindNearestEnemy(CVector2 pos) {
   for (size_t i = 0; i < enemyManager.enemies.size(); ++i) {
     const CEnemy& e = enemyManager.enemies[i];
     if (e.type == 0) continue;
-    const float dx = pos.x - e.pos.x;
-    const float dy = pos.y - e.pos.y;
-    const float d = std::sqrt(dx * dx + dy * dy);
+    const float d = GetDistance(pos, e.pos);
     if (d < best) {
       best = d;
       result = int(i);
