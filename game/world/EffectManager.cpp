@@ -146,6 +146,16 @@ void CEffectManager::AddParticle(int32_t kind, CVector2 pos) {
   particles.push_back(p);
 }
 
+void CEffectManager::AddParticles(CVector2 pos, int debris, int sparks) {
+  for (int i = 0; i < debris; ++i) AddParticle(0, pos);
+  for (int i = 0; i < sparks; ++i) AddParticle(1, pos);
+}
+
+void CEffectManager::AddExplosion(int32_t kind, CVector2 pos) {
+  AddEffect(kind, pos, 0.0f, true);
+  AddParticles(pos, 4, 3);
+}
+
 void CEffectManager::AddSmoke(float x, float y, float r, float g, float b, float size, float fade, float alpha) {
   CSmoke s;
   s.pos = CVector2(x, y);

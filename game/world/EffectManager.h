@@ -59,6 +59,10 @@ class CEffectManager {
   bool Init();
   void AddEffect(int32_t kind, CVector2 pos, float angle, bool sound);
   void AddParticle(int32_t kind, CVector2 pos);
+  // So many particles of kind 0 (debris), then of kind 1 (sparks), at pos.
+  void AddParticles(CVector2 pos, int debris, int sparks);
+  // A wreck: the effect with its sound, then four debris and three sparks.
+  void AddExplosion(int32_t kind, CVector2 pos);
   void AddSmoke(float x, float y, float r, float g, float b, float size, float fade, float alpha);
   void Update(float ms);
   void Draw();

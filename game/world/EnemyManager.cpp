@@ -74,11 +74,6 @@ float FireFactor(int32_t type) {
   }
 }
 
-void AddParticles(CVector2 pos, int debris, int sparks) {
-  for (int i = 0; i < debris; ++i) effectManager.AddParticle(0, pos);
-  for (int i = 0; i < sparks; ++i) effectManager.AddParticle(1, pos);
-}
-
 // The death effects of a type at pos.
 void DeathEffects(int32_t type, CVector2 pos, float heading, bool fire) {
   // Soldiers leave their body: a splatter, or a burnt one after fire, turned like the soldier.
@@ -98,16 +93,15 @@ void DeathEffects(int32_t type, CVector2 pos, float heading, bool fire) {
       break;
     case 8: case 11: case 12: case 20: case 21:
       effectManager.AddEffect(5, pos, 0.0f, true);
-      AddParticles(pos, 5, 4);
+      effectManager.AddParticles(pos, 5, 4);
       break;
     case 14:
       effectManager.AddEffect(4, pos, 0.0f, true);
       effectManager.AddEffect(3, pos, 0.0f, true);
-      AddParticles(pos, 2, 1);
+      effectManager.AddParticles(pos, 2, 1);
       break;
     default:  // 6, 7, 9, 10, 13, 15 to 19, 22, 23
-      effectManager.AddEffect(1, pos, 0.0f, true);
-      AddParticles(pos, 4, 3);
+      effectManager.AddExplosion(1, pos);
       break;
   }
 }

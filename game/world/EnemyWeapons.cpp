@@ -57,12 +57,6 @@ void StrikeBuilding(const CMapObject* object, float damage) {
   if (object) campaign.mission.DamageBuildingAt(object->pos, damage);
 }
 
-void Explode(CVector2 pos, int32_t effect) {
-  effectManager.AddEffect(effect, pos, 0.0f, true);
-  for (int i = 0; i < 4; ++i) effectManager.AddParticle(0, pos);
-  for (int i = 0; i < 3; ++i) effectManager.AddParticle(1, pos);
-}
-
 // A wave entry released at (x, y) shortly after, not counted toward the mission's progress.
 void OrderReinforcement(uint32_t type, float x, float y) {
   CSpawnEntry entry{};
@@ -95,15 +89,15 @@ void CEnemyManager::Fire(CVector2 pos, CVector2 target, float heading, int32_t o
       return;
     case 5:
       StrikeBuilding(object, 15.0f);
-      Explode(pos, 1);
+      effectManager.AddExplosion(1, pos);
       return;
     case 11:
       StrikeBuilding(object, 45.0f);
-      Explode(pos, 5);
+      effectManager.AddExplosion(5, pos);
       return;
     case 16:
       StrikeBuilding(object, 25.0f);
-      Explode(pos, 1);
+      effectManager.AddExplosion(1, pos);
       return;
     case 10: {
       const uint32_t wave[] = {5, 5, 2, 2, 2, 1, 1, 1, 1};

@@ -273,22 +273,16 @@ void CMission::DamageBuildingAt(CVector2 pos, float damage) {
   if (!(h > 0.0001f)) return;  // ruins and objects at 0 take no more hits
 
   const CVector2 at = list[i].pos;
-  auto particles = [at]() {
-    effectManager.AddParticle(0, at);
-    effectManager.AddParticle(0, at);
-    effectManager.AddParticle(1, at);
-    effectManager.AddParticle(1, at);
-  };
   list[i].health = h - damage;
   // Ending at or below 0.0001 destroys from either band, so no object is left intact at 0.
   if (list[i].health <= 0.0001f) {
     if (IsFakeHQ(type)) {
       effectManager.AddEffect(1, at, 0.0f, true);
-      particles();
+      effectManager.AddParticles(at, 2, 2);
     } else {
       objectManager.SetTile(1, unsigned(i), 2);
       effectManager.AddEffect(5, at, 0.0f, true);
-      particles();
+      effectManager.AddParticles(at, 2, 2);
       if (!list[i].destroyed) LoseHq();  // a ruin from the map file is not lost twice
     }
     list[i].destroyed = 1;
@@ -297,7 +291,7 @@ void CMission::DamageBuildingAt(CVector2 pos, float damage) {
   if (h > upper && list[i].health < upper) {
     objectManager.SetTile(1, unsigned(i), IsFakeHQ(type) ? 14 : 1);
     effectManager.AddEffect(IsFakeHQ(type) ? 3 : 1, at, 0.0f, true);
-    particles();
+    effectManager.AddParticles(at, 2, 2);
   }
 }
 

@@ -16,13 +16,6 @@ namespace {
 
 const char kGraphicsPack[] = "data/Graphics.dp3";
 
-// Wreck and debris of a destroyed prop: its effect, four small and three large particles.
-void PropExplosion(int32_t effectKind, CVector2 pos) {
-  effectManager.AddEffect(effectKind, pos, 0.0f, true);
-  for (int i = 0; i < 4; ++i) effectManager.AddParticle(0, pos);
-  for (int i = 0; i < 3; ++i) effectManager.AddParticle(1, pos);
-}
-
 // One sprite quad of half side h centred on the object, in the sheet bound now.
 void DrawSprite(const CMapObject& o, float h) {
   glTranslatef(o.pos.x, o.pos.y, 0.0f);
@@ -106,7 +99,7 @@ void CObjectManager::DamageProps(CVector2 pos, float radius, float damage) {
       props32[i].health = 0.0f;
       props32[i].destroyed = 1;
       SetTile(32, unsigned(i), 12);
-      PropExplosion(1, props32[i].pos);
+      effectManager.AddExplosion(1, props32[i].pos);
     } else if (type == 5) {
       props32[i].health -= damage;
       if (!(props32[i].health < 0.0f)) continue;
@@ -115,7 +108,7 @@ void CObjectManager::DamageProps(CVector2 pos, float radius, float damage) {
       SetTile(32, unsigned(i), 13);
       const CVector2 barrel = props32[i].pos;
       enemyManager.DamageArea(1, barrel, 50.0f, 35.0f, false);
-      PropExplosion(5, barrel);
+      effectManager.AddExplosion(5, barrel);
     }
   }
 }
