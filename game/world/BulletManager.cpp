@@ -12,6 +12,7 @@
 #include "world/EffectManager.h"
 #include "world/EnemyManager.h"
 #include "world/ObjectManager.h"
+#include "world/SpriteQuad.h"
 
 CBulletManager bulletManager;
 
@@ -66,19 +67,6 @@ int ImpactEffect(int32_t type, CVector2 pos) {
   const int tile = CTileMap::TileIndexAt(pos.x, pos.y);
   if (tile < 0 || tile >= 1024) return 0;
   return campaign.tileMap.type[tile] == TileWater ? 9 : 0;
-}
-
-void TexturedQuad(float u0, float u1, float w, float l) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(u0, 1.0f);
-  glVertex2f(-w, -l);
-  glTexCoord2f(u1, 1.0f);
-  glVertex2f(w, -l);
-  glTexCoord2f(u1, 0.0f);
-  glVertex2f(w, l);
-  glTexCoord2f(u0, 0.0f);
-  glVertex2f(-w, l);
-  glEnd();
 }
 
 }  // namespace
@@ -292,10 +280,11 @@ void CBulletManager::Draw() {
     engine.texMan->Bind(unsigned(textures[b.type]));
     glTranslatef(b.pos.x, b.pos.y, 0.0f);
     if (b.type == kFlame) {
-      TexturedQuad(float(b.frame) / 32.0f, float(b.frame + 1) / 32.0f, b.halfWidth, b.halfLength);
+      DrawSpriteQuad(CVector2(float(b.frame) / 32.0f, 1.0f), CVector2(float(b.frame + 1) / 32.0f, 0.0f), b.halfWidth,
+                     b.halfLength);
     } else {
       glRotatef(b.heading, 0.0f, 0.0f, 1.0f);
-      TexturedQuad(0.0f, 1.0f, b.halfWidth, b.halfLength);
+      DrawSpriteQuad(CVector2(0.0f, 1.0f), CVector2(1.0f, 0.0f), b.halfWidth, b.halfLength);
       glRotatef(-b.heading, 0.0f, 0.0f, 1.0f);
     }
     glTranslatef(-b.pos.x, -b.pos.y, 0.0f);
@@ -309,7 +298,7 @@ void CBulletManager::DrawMines() {
     engine.texMan->Bind(unsigned(textures[b.type]));
     glTranslatef(b.pos.x, b.pos.y, 0.0f);
     EnableAlphaBlend();
-    TexturedQuad(0.0f, 1.0f, b.halfWidth, b.halfLength);
+    DrawSpriteQuad(CVector2(0.0f, 1.0f), CVector2(1.0f, 0.0f), b.halfWidth, b.halfLength);
     glDisable(GL_BLEND);
     glTranslatef(-b.pos.x, -b.pos.y, 0.0f);
   }

@@ -12,6 +12,7 @@
 #include "app/GameAssets.h"
 #include "app/GameSound.h"
 #include "screens/ScreenStates.h"
+#include "world/SpriteQuad.h"
 
 CEffectManager effectManager;
 
@@ -44,18 +45,7 @@ CVector2 Direction(int x, int y) {
 }
 
 // One square of half side s centred on the origin, showing the strip cells u0..u1.
-void CellQuad(float s, float u0, float u1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(u0, 1.0f);
-  glVertex2f(-s, -s);
-  glTexCoord2f(u1, 1.0f);
-  glVertex2f(s, -s);
-  glTexCoord2f(u1, 0.0f);
-  glVertex2f(s, s);
-  glTexCoord2f(u0, 0.0f);
-  glVertex2f(-s, s);
-  glEnd();
-}
+void CellQuad(float s, float u0, float u1) { DrawSpriteQuad(CVector2(u0, 1.0f), CVector2(u1, 0.0f), s, s); }
 
 void Bind(int32_t slot) { engine.texMan->Bind(unsigned(slot)); }
 

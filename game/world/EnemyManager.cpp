@@ -13,6 +13,7 @@
 #include "world/Campaign.h"
 #include "world/EffectManager.h"
 #include "world/ObjectManager.h"
+#include "world/SpriteQuad.h"
 #include "world/StrikeManager.h"
 
 CEnemyManager enemyManager;
@@ -276,16 +277,7 @@ void CEnemyManager::Draw() {
     const float s1 = float(e.frame + 1) * e.frameWidth;
     glTranslatef(e.pos.x, e.pos.y, 0.0f);
     glRotatef(e.heading, 0.0f, 0.0f, 1.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(s0, 1.0f);
-    glVertex2f(-h, -h);
-    glTexCoord2f(s1, 1.0f);
-    glVertex2f(h, -h);
-    glTexCoord2f(s1, 0.0f);
-    glVertex2f(h, h);
-    glTexCoord2f(s0, 0.0f);
-    glVertex2f(-h, h);
-    glEnd();
+    DrawSpriteQuad(CVector2(s0, 1.0f), CVector2(s1, 0.0f), h, h);
     glRotatef(-e.heading, 0.0f, 0.0f, 1.0f);
     glTranslatef(-e.pos.x, -e.pos.y, 0.0f);
 

@@ -9,6 +9,7 @@
 #include "world/Campaign.h"
 #include "world/EffectManager.h"
 #include "world/EnemyManager.h"
+#include "world/SpriteQuad.h"
 
 CObjectManager objectManager;
 
@@ -19,16 +20,7 @@ const char kGraphicsPack[] = "data/Graphics.dp3";
 // One sprite quad of half side h centred on the object, in the sheet bound now.
 void DrawSprite(const CMapObject& o, float h) {
   glTranslatef(o.pos.x, o.pos.y, 0.0f);
-  glBegin(GL_QUADS);
-  glTexCoord2f(o.texTopLeft.x, o.texTopLeft.y);
-  glVertex2f(-h, -h);
-  glTexCoord2f(o.texBottomRight.x, o.texTopLeft.y);
-  glVertex2f(h, -h);
-  glTexCoord2f(o.texBottomRight.x, o.texBottomRight.y);
-  glVertex2f(h, h);
-  glTexCoord2f(o.texTopLeft.x, o.texBottomRight.y);
-  glVertex2f(-h, h);
-  glEnd();
+  DrawSpriteQuad(o.texTopLeft, o.texBottomRight, h, h);
   glTranslatef(-o.pos.x, -o.pos.y, 0.0f);
 }
 

@@ -12,6 +12,7 @@
 #include "screens/ScreenStates.h"
 #include "world/BulletManager.h"
 #include "world/EnemyManager.h"
+#include "world/SpriteQuad.h"
 #include "world/TileMap.h"
 
 CTurretManager turretManager;
@@ -202,16 +203,7 @@ void CTurretManager::Draw() {
     const float h = t.halfSize;
     const float u0 = float(t.frame) * 0.25f;
     const float u1 = float(t.frame + 1) * 0.25f;
-    glBegin(GL_QUADS);
-    glTexCoord2f(u0, 1.0f);
-    glVertex2f(-h, -h);
-    glTexCoord2f(u1, 1.0f);
-    glVertex2f(h, -h);
-    glTexCoord2f(u1, 0.0f);
-    glVertex2f(h, h);
-    glTexCoord2f(u0, 0.0f);
-    glVertex2f(-h, h);
-    glEnd();
+    DrawSpriteQuad(CVector2(u0, 1.0f), CVector2(u1, 0.0f), h, h);
     glDisable(GL_BLEND);
     glPopMatrix();
   }
