@@ -5,15 +5,11 @@
 #include <cstring>
 #include <new>
 
+#include "ByteOrder.h"
 #include "DaxCore.h"
 #include "win32.h"
 
 namespace {
-
-// Little-endian u32 from raw bytes.
-uint32_t ReadU32(const unsigned char* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 // Reads exactly count bytes at offset, or fails.
 bool ReadAt(std::FILE* file, uint64_t offset, void* buffer, uint64_t count) {
@@ -73,7 +69,7 @@ bool CDaxPackMan::LoadPackFile(const char* path) {
     CannotOpen();
     return false;
   }
-  CPackHeader newHeader = {ReadU32(raw), ReadU32(raw + 4)};
+  CPackHeader newHeader = {GetU32LE(raw), GetU32LE(raw + 4)};
 
   if (newHeader.fileCount == 0) {
     std::fclose(file);
@@ -97,8 +93,8 @@ bool CDaxPackMan::LoadPackFile(const char* path) {
       whole = false;
       break;
     }
-    e.offset = ReadU32(raw);
-    e.size = ReadU32(raw + 4);
+    e.offset = GetU32LE(raw);
+    e.size = GetU32LE(raw + 4);
     std::memcpy(e.name, raw + 8, 32);
     const bool terminated = std::memchr(e.name, '\0', sizeof e.name) != nullptr;
     if (!terminated || uint64_t(e.offset) + e.size > fileSize) whole = false;

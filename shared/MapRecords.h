@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ByteOrder.h"
 #include "DaxVector.h"
 
 // One tile: the atlas cell, the cell's corners in world units, and the atlas texture coordinates
@@ -65,25 +66,14 @@ static_assert(offsetof(CRegion, topLeft) == 0 && offsetof(CRegion, bottomRight) 
               "region fields");
 
 // Byte forms, field by field and little-endian whatever the host; padding is written as 0.
-inline void PutMapU32(unsigned char* out, uint32_t value) {
-  out[0] = static_cast<unsigned char>(value);
-  out[1] = static_cast<unsigned char>(value >> 8);
-  out[2] = static_cast<unsigned char>(value >> 16);
-  out[3] = static_cast<unsigned char>(value >> 24);
-}
-
-inline uint32_t GetMapU32(const unsigned char* in) {
-  return uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
-}
-
 inline void PutMapF32(unsigned char* out, float value) {
   uint32_t bits;
   std::memcpy(&bits, &value, 4);
-  PutMapU32(out, bits);
+  PutU32LE(out, bits);
 }
 
 inline float GetMapF32(const unsigned char* in) {
-  uint32_t bits = GetMapU32(in);
+  uint32_t bits = GetU32LE(in);
   float value;
   std::memcpy(&value, &bits, 4);
   return value;
@@ -98,14 +88,14 @@ inline CVector2 GetMapVector(const unsigned char* in) { return CVector2(GetMapF3
 
 // The 36-byte file form of a tile: type, then the four texture coordinates.
 inline void PutMapTile(unsigned char* out, const CMapTile& tile) {
-  PutMapU32(out, tile.type);
+  PutU32LE(out, tile.type);
   for (int i = 0; i < 4; ++i) PutMapVector(out + 4 + 8 * i, tile.tex[i]);
 }
 
 // The corners are not stored: they come back as (0, 0) for the caller to set from the index.
 inline CMapTile GetMapTile(const unsigned char* in) {
   CMapTile tile;
-  tile.type = GetMapU32(in);
+  tile.type = GetU32LE(in);
   for (int i = 0; i < 4; ++i) tile.tex[i] = GetMapVector(in + 4 + 8 * i);
   return tile;
 }
@@ -113,7 +103,7 @@ inline CMapTile GetMapTile(const unsigned char* in) {
 inline void PutMapObject(unsigned char* out, const CMapObject& object) {
   out[0] = object.destroyed;
   out[1] = out[2] = out[3] = 0;
-  PutMapU32(out + 4, object.type);
+  PutU32LE(out + 4, object.type);
   PutMapVector(out + 8, object.texTopLeft);
   PutMapVector(out + 16, object.texBottomRight);
   PutMapVector(out + 24, object.pos);
@@ -124,7 +114,7 @@ inline CMapObject GetMapObject(const unsigned char* in) {
   CMapObject object;
   object.destroyed = in[0];
   object.padding[0] = object.padding[1] = object.padding[2] = 0;
-  object.type = GetMapU32(in + 4);
+  object.type = GetU32LE(in + 4);
   object.texTopLeft = GetMapVector(in + 8);
   object.texBottomRight = GetMapVector(in + 16);
   object.pos = GetMapVector(in + 24);
@@ -135,14 +125,14 @@ inline CMapObject GetMapObject(const unsigned char* in) {
 inline void PutRegion(unsigned char* out, const CRegion& region) {
   PutMapVector(out, region.topLeft);
   PutMapVector(out + 8, region.bottomRight);
-  for (int i = 0; i < 4; ++i) PutMapU32(out + 16 + 4 * i, static_cast<uint32_t>(region.links[i]));
+  for (int i = 0; i < 4; ++i) PutU32LE(out + 16 + 4 * i, static_cast<uint32_t>(region.links[i]));
 }
 
 inline CRegion GetRegion(const unsigned char* in) {
   CRegion region;
   region.topLeft = GetMapVector(in);
   region.bottomRight = GetMapVector(in + 8);
-  for (int i = 0; i < 4; ++i) region.links[i] = static_cast<int32_t>(GetMapU32(in + 16 + 4 * i));
+  for (int i = 0; i < 4; ++i) region.links[i] = static_cast<int32_t>(GetU32LE(in + 16 + 4 * i));
   return region;
 }
 
@@ -179,7 +169,7 @@ inline bool FindMapFileBlocks(const unsigned char* data, uint64_t size, CMapFile
   uint64_t at = kMapTilesBlockBytes;
   for (int c = 0; c < 3; ++c) {
     if (size < at + 4) return false;
-    blocks->counts[c] = GetMapU32(data + at);
+    blocks->counts[c] = GetU32LE(data + at);
     blocks->objects[c] = at + 4;
     at += 4 + uint64_t(blocks->counts[c]) * kMapObjectBytes;  // at most about 4.6e11: no overflow
   }

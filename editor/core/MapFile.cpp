@@ -67,7 +67,7 @@ struct MapFileReader {
 bool ReadObjects(MapFileReader* in, std::vector<CMapObject>* objects, uint32_t* count) {
   unsigned char countBytes[4];
   if (!in->Take(sizeof countBytes, countBytes)) return false;
-  *count = GetMapU32(countBytes);
+  *count = GetU32LE(countBytes);
   if (*count > in->left / kMapObjectBytes) return false;
   try {
     objects->reserve(*count);  // a count this machine cannot hold fails here, before any read
@@ -141,7 +141,7 @@ void TakeIn(MapContents* map, const char* path) {
 }
 
 void WriteObjects(unsigned char* out, const std::vector<CMapObject>& objects) {
-  PutMapU32(out, static_cast<uint32_t>(objects.size()));
+  PutU32LE(out, static_cast<uint32_t>(objects.size()));
   for (size_t i = 0; i < objects.size(); ++i) PutMapObject(out + 4 + i * kMapObjectBytes, objects[i]);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ByteOrder.h"
 #include "atomicfile.h"
 
 CGameConfig gameConfig;
@@ -16,20 +17,12 @@ const char kConfigFile[] = "data/BK3Config.cfg";
 // run when the shaders fail, but the file keeps the player's choice.
 uint8_t g_fileUseCg = 1;
 
-void PutU32(unsigned char* out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-uint32_t GetU32(const unsigned char* in) {
-  return uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
-}
-
 }  // namespace
 
 void ConfigToBytes(const CGameConfig& config, unsigned char out[20]) {
-  PutU32(out, config.mouseScrollSpeed);
-  PutU32(out + 4, config.keyScrollSpeed);
-  PutU32(out + 8, config.volume);
+  PutU32LE(out, config.mouseScrollSpeed);
+  PutU32LE(out + 4, config.keyScrollSpeed);
+  PutU32LE(out + 8, config.volume);
   out[12] = config.useCg;
   out[13] = config.animatedWater;
   out[14] = config.multitexturing;
@@ -43,9 +36,9 @@ CGameConfig ConfigFromBytes(const CGameConfig& base, const unsigned char* bytes,
   ConfigToBytes(base, record);
   std::memcpy(record, bytes, count < 20 ? count : 20);
   CGameConfig config;
-  config.mouseScrollSpeed = GetU32(record);
-  config.keyScrollSpeed = GetU32(record + 4);
-  config.volume = GetU32(record + 8);
+  config.mouseScrollSpeed = GetU32LE(record);
+  config.keyScrollSpeed = GetU32LE(record + 4);
+  config.volume = GetU32LE(record + 8);
   config.useCg = record[12];
   config.animatedWater = record[13];
   config.multitexturing = record[14];

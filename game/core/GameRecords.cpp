@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ByteOrder.h"
 #include "atomicfile.h"
 
 uint8_t veteranDone[8];
@@ -40,10 +41,7 @@ void LoadRecords() {
   std::memset(challengeHighscores, 0, sizeof challengeHighscores);
   unsigned char bytes[24] = {};
   if (ReadRecord(kChallengeFile, bytes, sizeof bytes, missing)) {
-    for (int i = 0; i < 6; ++i) {
-      const unsigned char* b = bytes + 4 * i;
-      challengeHighscores[i] = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
-    }
+    for (int i = 0; i < 6; ++i) challengeHighscores[i] = int32_t(GetU32LE(bytes + 4 * i));
   } else if (missing) {
     SaveChallengeHighscores();
   }
@@ -53,9 +51,6 @@ bool SaveVeteranDone() { return WriteFileAtomic(kVeteranFile, veteranDone, sizeo
 
 bool SaveChallengeHighscores() {
   unsigned char bytes[24];
-  for (int i = 0; i < 6; ++i) {
-    const uint32_t v = uint32_t(challengeHighscores[i]);
-    for (int k = 0; k < 4; ++k) bytes[4 * i + k] = static_cast<unsigned char>(v >> (8 * k));
-  }
+  for (int i = 0; i < 6; ++i) PutU32LE(bytes + 4 * i, uint32_t(challengeHighscores[i]));
   return WriteFileAtomic(kChallengeFile, bytes, sizeof bytes);
 }

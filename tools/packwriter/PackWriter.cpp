@@ -7,13 +7,10 @@
 #include <iterator>
 #include <set>
 
+#include "ByteOrder.h"
 #include "DaxCrypter.h"
 
 namespace {
-
-void PutU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-}
 
 bool ReadWhole(const std::string& path, std::string* out) {
   std::ifstream in(path, std::ios::binary);
@@ -49,16 +46,16 @@ bool WritePack(const std::string& outPath, const std::vector<PackInput>& files, 
   }
 
   std::string pack;
-  PutU32(pack, uint32_t(files.size()));
-  PutU32(pack, 0);
+  AppendLE(pack, uint32_t(files.size()), 4);
+  AppendLE(pack, 0, 4);
   uint64_t offset = 8 + 40 * uint64_t(files.size());
   for (size_t i = 0; i < files.size(); ++i) {
     if (offset + contents[i].size() > 0xFFFFFFFFull) {
       *error = "pack would exceed 4 GiB";
       return false;
     }
-    PutU32(pack, uint32_t(offset));
-    PutU32(pack, uint32_t(contents[i].size()));
+    AppendLE(pack, uint32_t(offset), 4);
+    AppendLE(pack, uint32_t(contents[i].size()), 4);
     char name[32] = {};
     files[i].name.copy(name, 31);
     pack.append(name, sizeof name);
