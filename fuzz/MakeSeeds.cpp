@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BuildConfig.h"
+#include "ByteOrder.h"
 #include "DataGen.h"
 #include "GenWriters.h"
 #include "MapDocument.h"
@@ -134,10 +135,8 @@ void Bitmaps() {
   info[56 + 0] = 'B';  // colour space "BGRs"
   v5 += info + classic.substr(54);
   const uint32_t fileSize = uint32_t(v5.size()), offset = 14 + 124;
-  for (int i = 0; i < 4; ++i) {
-    v5[2 + i] = char(fileSize >> (8 * i));
-    v5[10 + i] = char(offset >> (8 * i));
-  }
+  PutU32LE(reinterpret_cast<unsigned char*>(&v5[2]), fileSize);
+  PutU32LE(reinterpret_cast<unsigned char*>(&v5[10]), offset);
   Write("bmp_header", "v5.bmp", v5);
 }
 

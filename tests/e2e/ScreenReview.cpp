@@ -15,6 +15,7 @@
 
 #include <GL/gl.h>
 
+#include "ByteOrder.h"
 #include "ContentReview.h"
 #include "DaxInput.h"
 #include "DaxTexMan.h"
@@ -369,8 +370,7 @@ bool MenusChain(FrameDriver& d, const Shot& shot, bool english) {
   d.WriteData("BK3Config.cfg", MenusConfigBytes(english));
   d.WriteData("VeteranDone.bk3", std::string("\0\1\0\0\0\0\1\0", 8));
   std::string scores;
-  for (uint32_t v : {1520u, 0u, 33815u, 120u, 5000u, 7u})
-    for (int b = 0; b < 4; ++b) scores.push_back(char((v >> (8 * b)) & 0xFF));
+  for (uint32_t v : {1520u, 0u, 33815u, 120u, 5000u, 7u}) AppendLE(scores, v, 4);
   d.WriteData("ChallengeHS.bk3", scores);
   if (!WriteMenusMainCampaign(d) || !WriteMenusSelfmadePack(d, "MyOwnWar.dp3")) return MenusFailed(__LINE__);
   d.WriteData(english ? "MyCampagnes/CampMain_eng.dpX.sav" : "MyCampagnes/CampMain_deu.dpX.sav", "\2");

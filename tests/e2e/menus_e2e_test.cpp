@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "ByteOrder.h"
 #include "DaxTexMan.h"
 #include "DaxVideo.h"
 #include "FrameDriver.h"
@@ -128,8 +129,7 @@ TEST(MenusE2E, ChallengeSelectionShowsTheBestScores) {
   FrameDriver d("menus-challenges");
   const uint32_t scores[6] = {1520, 0, 33815, 120, 5000, 7};
   std::string bytes;
-  for (uint32_t v : scores)
-    for (int b = 0; b < 4; ++b) bytes.push_back(char((v >> (8 * b)) & 0xFF));
+  for (uint32_t v : scores) AppendLE(bytes, v, 4);
   d.WriteData("ChallengeHS.bk3", bytes);
   StartIn(d, true);
   ChooseMode(d, 2);

@@ -75,7 +75,7 @@ void WriteHudPack(const std::string& leaveOut = "") {
   std::string widths;
   uint32_t bits = 0;
   std::memcpy(&bits, &kTrim, 4);
-  for (int i = 0; i < 512; ++i) PutLE(widths, bits, 4);
+  for (int i = 0; i < 512; ++i) AppendLE(widths, bits, 4);
   WriteFileBytes("data/Fontwidth_std.fwf", widths);
 }
 

@@ -92,7 +92,7 @@ std::string BmpFile(const TestImage& img, int bits, uint32_t infoBytes, const Bm
       if (bits == 24) {
         row += {char(p.b), char(p.g), char(p.r)};
       } else if (bits == 32) {
-        PutLE(row, Place(p.r, masks.r) | Place(p.g, masks.g) | Place(p.b, masks.b) | Place(p.a, masks.a), 4);
+        AppendLE(row, Place(p.r, masks.r) | Place(p.g, masks.g) | Place(p.b, masks.b) | Place(p.a, masks.a), 4);
       } else {
         row.push_back(char(PaletteIndex(&palette, p)));
       }
@@ -102,30 +102,30 @@ std::string BmpFile(const TestImage& img, int bits, uint32_t infoBytes, const Bm
   }
   const bool bitFields = bits == 32;
   std::string info;
-  PutLE(info, infoBytes, 4);
-  PutLE(info, uint32_t(img.width), 4);
-  PutLE(info, uint32_t(img.height), 4);
-  PutLE(info, 1, 2);
-  PutLE(info, uint32_t(bits), 2);
-  PutLE(info, bitFields ? 3 : 0, 4);
-  PutLE(info, uint32_t(rows.size()), 4);
-  PutLE(info, 2835, 4);
-  PutLE(info, 2835, 4);
-  PutLE(info, uint32_t(palette.size()), 4);
-  PutLE(info, 0, 4);
+  AppendLE(info, infoBytes, 4);
+  AppendLE(info, uint32_t(img.width), 4);
+  AppendLE(info, uint32_t(img.height), 4);
+  AppendLE(info, 1, 2);
+  AppendLE(info, uint32_t(bits), 2);
+  AppendLE(info, bitFields ? 3 : 0, 4);
+  AppendLE(info, uint32_t(rows.size()), 4);
+  AppendLE(info, 2835, 4);
+  AppendLE(info, 2835, 4);
+  AppendLE(info, uint32_t(palette.size()), 4);
+  AppendLE(info, 0, 4);
   if (infoBytes > 40 || bitFields) {  // the long headers hold the masks; the classic one is followed by them
-    for (uint32_t m : {masks.r, masks.g, masks.b}) PutLE(info, m, 4);
-    if (infoBytes > 40) PutLE(info, masks.a, 4);
+    for (uint32_t m : {masks.r, masks.g, masks.b}) AppendLE(info, m, 4);
+    if (infoBytes > 40) AppendLE(info, masks.a, 4);
   }
   if (infoBytes > 40) {
-    PutLE(info, 0x73524742, 4);  // sRGB
+    AppendLE(info, 0x73524742, 4);  // sRGB
     info.resize(infoBytes, '\0');
   }
   for (const Rgba& p : palette) info += {char(p.b), char(p.g), char(p.r), '\0'};
   std::string out = "BM";
-  PutLE(out, uint32_t(14 + info.size() + rows.size()), 4);
-  PutLE(out, 0, 4);
-  PutLE(out, uint32_t(14 + info.size()), 4);
+  AppendLE(out, uint32_t(14 + info.size() + rows.size()), 4);
+  AppendLE(out, 0, 4);
+  AppendLE(out, uint32_t(14 + info.size()), 4);
   return out + info + rows;
 }
 
@@ -142,7 +142,7 @@ std::string TgaFile(const TestImage& img, TgaKind kind) {
       if (kind == TgaKind::Grey) {
         pixels.push_back(char(p.r));
       } else if (kind == TgaKind::Bits16) {
-        PutLE(pixels, 0x8000u | uint32_t(p.r >> 3) << 10 | uint32_t(p.g >> 3) << 5 | uint32_t(p.b >> 3), 2);
+        AppendLE(pixels, 0x8000u | uint32_t(p.r >> 3) << 10 | uint32_t(p.g >> 3) << 5 | uint32_t(p.b >> 3), 2);
       } else {
         pixels.push_back(char(PaletteIndex(&map, p)));
       }
@@ -153,13 +153,13 @@ std::string TgaFile(const TestImage& img, TgaKind kind) {
   out.push_back(0);                                       // no id
   out.push_back(char(mapped ? 1 : 0));                    // colour map present
   out.push_back(char(mapped ? 1 : kind == TgaKind::Grey ? 3 : 2));
-  PutLE(out, 0, 2);                                       // first map entry
-  PutLE(out, uint32_t(map.size()), 2);
+  AppendLE(out, 0, 2);                                       // first map entry
+  AppendLE(out, uint32_t(map.size()), 2);
   out.push_back(char(mapped ? 24 : 0));
-  PutLE(out, 0, 2);
-  PutLE(out, 0, 2);
-  PutLE(out, uint32_t(img.width), 2);
-  PutLE(out, uint32_t(img.height), 2);
+  AppendLE(out, 0, 2);
+  AppendLE(out, 0, 2);
+  AppendLE(out, uint32_t(img.width), 2);
+  AppendLE(out, uint32_t(img.height), 2);
   out.push_back(char(kind == TgaKind::Bits16 ? 16 : 8));
   out.push_back(char(kind == TgaKind::Bits16 ? 1 : 0));  // alpha bits; bottom-left origin
   for (const Rgba& p : map) out += {char(p.b), char(p.g), char(p.r)};

@@ -15,8 +15,8 @@
 
 namespace sound_fixtures {
 
-inline void PutU32(std::string& s, uint32_t v) { PutLE(s, v, 4); }
-inline void PutU16(std::string& s, uint16_t v) { PutLE(s, v, 2); }
+inline void PutU32(std::string& s, uint32_t v) { AppendLE(s, v, 4); }
+inline void PutU16(std::string& s, uint16_t v) { AppendLE(s, v, 2); }
 
 // 16-bit PCM WAV file bytes of the given mono samples.
 inline std::string Wav(const std::vector<int16_t>& pcm, int rate = 44100) {

@@ -2,14 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "ByteOrder.h"
 #include "win32.h"
 
-// Appends the low bytes of v, least significant first (the byte order of every file format here).
-inline void PutLE(std::string& out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
+// Overwrites the four bytes at `at` with v, least significant first (out of range: throws).
+inline void SetU32(std::string& bytes, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes.at(at + i) = char(uint8_t(v >> (8 * i)));
+}
+inline void SetF32(std::string& bytes, size_t at, float f) {
+  uint32_t v;
+  std::memcpy(&v, &f, 4);
+  SetU32(bytes, at, v);
 }
 
 // Reads a whole file; empty when it cannot be read.

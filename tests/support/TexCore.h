@@ -47,15 +47,15 @@ struct TestImage {
 inline std::string BmpBytes(const TestImage& img) {
   const int rowSize = (img.width * 3 + 3) / 4 * 4;
   std::string out = "BM";
-  PutLE(out, uint32_t(54 + rowSize * img.height), 4);
-  PutLE(out, 0, 4);
-  PutLE(out, 54, 4);
-  PutLE(out, 40, 4);
-  PutLE(out, uint32_t(img.width), 4);
-  PutLE(out, uint32_t(img.height), 4);
-  PutLE(out, 1, 2);
-  PutLE(out, 24, 2);
-  for (int i = 0; i < 6; ++i) PutLE(out, 0, 4);
+  AppendLE(out, uint32_t(54 + rowSize * img.height), 4);
+  AppendLE(out, 0, 4);
+  AppendLE(out, 54, 4);
+  AppendLE(out, 40, 4);
+  AppendLE(out, uint32_t(img.width), 4);
+  AppendLE(out, uint32_t(img.height), 4);
+  AppendLE(out, 1, 2);
+  AppendLE(out, 24, 2);
+  for (int i = 0; i < 6; ++i) AppendLE(out, 0, 4);
   for (int y = img.height - 1; y >= 0; --y) {
     for (int x = 0; x < img.width; ++x) {
       const Rgba& p = img.At(x, y);
@@ -71,10 +71,10 @@ inline std::string TgaBytes(const TestImage& img, int bits, bool topLeft) {
   std::string out;
   out += {0, 0, 2};
   out.append(5, '\0');
-  PutLE(out, 0, 2);
-  PutLE(out, 0, 2);
-  PutLE(out, uint32_t(img.width), 2);
-  PutLE(out, uint32_t(img.height), 2);
+  AppendLE(out, 0, 2);
+  AppendLE(out, 0, 2);
+  AppendLE(out, uint32_t(img.width), 2);
+  AppendLE(out, uint32_t(img.height), 2);
   out.push_back(char(bits));
   out.push_back(char((bits == 32 ? 8 : 0) | (topLeft ? 0x20 : 0)));
   for (int i = 0; i < img.height; ++i) {
@@ -92,24 +92,24 @@ inline std::string TgaBytes(const TestImage& img, int bits, bool topLeft) {
 inline std::string DdsBytes(const TestImage& img, int bits = 32) {
   const bool alpha = bits == 32;
   std::string out = "DDS ";
-  PutLE(out, 124, 4);
-  PutLE(out, 0x100F, 4);  // caps, height, width, pitch, pixel format
-  PutLE(out, uint32_t(img.height), 4);
-  PutLE(out, uint32_t(img.width), 4);
-  PutLE(out, uint32_t(img.width * bits / 8), 4);
-  PutLE(out, 0, 4);  // depth
-  PutLE(out, 0, 4);  // mipmap count
-  for (int i = 0; i < 11; ++i) PutLE(out, 0, 4);
-  PutLE(out, 32, 4);
-  PutLE(out, alpha ? 0x41 : 0x40, 4);  // RGB, with alpha or without
-  PutLE(out, 0, 4);
-  PutLE(out, uint32_t(bits), 4);
-  PutLE(out, 0x00FF0000, 4);
-  PutLE(out, 0x0000FF00, 4);
-  PutLE(out, 0x000000FF, 4);
-  PutLE(out, alpha ? 0xFF000000 : 0, 4);
-  PutLE(out, 0x1000, 4);  // texture
-  for (int i = 0; i < 4; ++i) PutLE(out, 0, 4);
+  AppendLE(out, 124, 4);
+  AppendLE(out, 0x100F, 4);  // caps, height, width, pitch, pixel format
+  AppendLE(out, uint32_t(img.height), 4);
+  AppendLE(out, uint32_t(img.width), 4);
+  AppendLE(out, uint32_t(img.width * bits / 8), 4);
+  AppendLE(out, 0, 4);  // depth
+  AppendLE(out, 0, 4);  // mipmap count
+  for (int i = 0; i < 11; ++i) AppendLE(out, 0, 4);
+  AppendLE(out, 32, 4);
+  AppendLE(out, alpha ? 0x41 : 0x40, 4);  // RGB, with alpha or without
+  AppendLE(out, 0, 4);
+  AppendLE(out, uint32_t(bits), 4);
+  AppendLE(out, 0x00FF0000, 4);
+  AppendLE(out, 0x0000FF00, 4);
+  AppendLE(out, 0x000000FF, 4);
+  AppendLE(out, alpha ? 0xFF000000 : 0, 4);
+  AppendLE(out, 0x1000, 4);  // texture
+  for (int i = 0; i < 4; ++i) AppendLE(out, 0, 4);
   for (const Rgba& p : img.pixels) {
     out += {char(p.b), char(p.g), char(p.r)};
     if (alpha) out.push_back(char(p.a));

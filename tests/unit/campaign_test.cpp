@@ -390,7 +390,7 @@ TEST(CampaignOver, RaisedBestScoreFileRoundTripsAndSurvivesAFailedWrite) {
   campaign.score = 70000.5f;
   campaign.MissionOver();
   std::string expected;
-  for (int32_t v : {1, 2, 3, 0x01020304, -5, 70000}) PutLE(expected, uint32_t(v), 4);
+  for (int32_t v : {1, 2, 3, 0x01020304, -5, 70000}) AppendLE(expected, uint32_t(v), 4);
   EXPECT_EQ(ReadFileBytes("data/ChallengeHS.bk3"), expected);
   std::memset(challengeHighscores, 0, sizeof challengeHighscores);
   LoadRecords();

@@ -51,7 +51,7 @@ std::string WideWav(int bits, bool isFloat, bool extensible, int channels, doubl
         std::memcpy(&raw, &f, 4);
         PutU32(samples, raw);
       } else {
-        PutLE(samples, uint32_t(int32_t(v) * (1 << (bits - 16))), bits / 8);
+        AppendLE(samples, uint32_t(int32_t(v) * (1 << (bits - 16))), bits / 8);
       }
     }
   }

@@ -19,17 +19,6 @@
 
 namespace {
 
-// Expected files are laid out here by hand from the format's offsets.
-void SetU32(std::string& bytes, size_t at, uint32_t v) {
-  ASSERT_LE(at + 4, bytes.size());
-  for (int i = 0; i < 4; ++i) bytes[at + i] = char(uint8_t(v >> (8 * i)));
-}
-void SetF32(std::string& bytes, size_t at, float f) {
-  uint32_t v;
-  std::memcpy(&v, &f, 4);
-  SetU32(bytes, at, v);
-}
-
 // The minimap table as the format states it, one colour per line of types.
 struct MinimapLine {
   const char* types;

@@ -71,7 +71,7 @@ class RogueServer {
  private:
   void Send(int fd, uint8_t seq, const std::string& payload) {
     std::string packet;
-    PutLE(packet, uint32_t(payload.size()), 3);
+    AppendLE(packet, uint32_t(payload.size()), 3);
     packet.push_back(char(seq));
     packet += payload;
     (void)!write(fd, packet.data(), packet.size());
@@ -108,13 +108,13 @@ class RogueServer {
     // Greeting: protocol 10, version, thread id, scramble, capabilities (protocol 4.1, secure and
     // plugin authentication, local files, with database), mysql_native_password.
     std::string greeting = std::string("\x0a") + "5.7.0-rogue" + '\0';
-    PutLE(greeting, 7, 4);
+    AppendLE(greeting, 7, 4);
     greeting += std::string("abcdefgh") + '\0';
     const uint32_t caps = 0x1 | 0x4 | 0x8 | 0x80 | 0x200 | 0x2000 | 0x8000 | 0x20000 | 0x80000;
-    PutLE(greeting, caps & 0xFFFF, 2);
+    AppendLE(greeting, caps & 0xFFFF, 2);
     greeting += char(33);
-    PutLE(greeting, 2, 2);
-    PutLE(greeting, caps >> 16, 2);
+    AppendLE(greeting, 2, 2);
+    AppendLE(greeting, caps >> 16, 2);
     greeting += char(21);
     greeting += std::string(10, '\0');
     greeting += std::string("ijklmnopqrst") + '\0';
@@ -131,17 +131,17 @@ class RogueServer {
       const char command = in.empty() ? 0 : in[0];
       if (command == 0x16) {  // prepare: three parameters, no columns
         std::string prepared("\0", 1);
-        PutLE(prepared, 1, 4);
-        PutLE(prepared, 0, 2);
-        PutLE(prepared, 3, 2);
+        AppendLE(prepared, 1, 4);
+        AppendLE(prepared, 0, 2);
+        AppendLE(prepared, 3, 2);
         prepared += std::string("\0\0\0", 3);
         uint8_t s = 1;
         Send(fd, s++, prepared);
         for (int i = 0; i < 3; ++i) {
           std::string column = Lenenc("def") + Lenenc("") + Lenenc("") + Lenenc("") + Lenenc("?") + Lenenc("");
           column += char(0x0c);
-          PutLE(column, 63, 2);
-          PutLE(column, 0, 4);
+          AppendLE(column, 63, 2);
+          AppendLE(column, 0, 4);
           column += char(0xfd);
           column += std::string(5, '\0');
           Send(fd, s++, column);

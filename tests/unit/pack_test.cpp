@@ -24,11 +24,11 @@ struct RawEntry {
 // A pack laid out by hand, for fixtures the writer refuses to make.
 std::string RawPack(uint32_t count, const std::vector<RawEntry>& entries, const std::string& tail) {
   std::string pack;
-  PutLE(pack, count, 4);
-  PutLE(pack, 0xDEADBEEF, 4);
+  AppendLE(pack, count, 4);
+  AppendLE(pack, 0xDEADBEEF, 4);
   for (const RawEntry& e : entries) {
-    PutLE(pack, e.offset, 4);
-    PutLE(pack, e.size, 4);
+    AppendLE(pack, e.offset, 4);
+    AppendLE(pack, e.size, 4);
     std::string name = e.name.substr(0, 32);
     name.resize(32, '\0');
     pack += name;

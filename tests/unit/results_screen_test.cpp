@@ -161,7 +161,7 @@ TEST_F(ResultsScreen, BackWritesAllSixBestScoresFadesToTheMainMenuAndResetsTheGa
   PressAt(800, 700);
 
   std::string bytes;
-  for (int32_t b : best) PutLE(bytes, uint32_t(b), 4);
+  for (int32_t b : best) AppendLE(bytes, uint32_t(b), 4);
   EXPECT_EQ(ReadFileBytes("data/ChallengeHS.bk3"), bytes);
   EXPECT_EQ(world.sounds.Played(), std::vector<int>{sndButton});
   EXPECT_EQ(screenState, ScreenState::Fade);

@@ -20,15 +20,6 @@ namespace {
 
 CTileMap& Map() { return campaign.tileMap; }
 
-void SetU32(std::string& bytes, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = char(uint8_t(v >> (8 * i)));
-}
-void SetF32(std::string& bytes, size_t at, float f) {
-  uint32_t v;
-  std::memcpy(&v, &f, 4);
-  SetU32(bytes, at, v);
-}
-
 bool SameObjects(const std::vector<CMapObject>& a, const std::vector<CMapObject>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
