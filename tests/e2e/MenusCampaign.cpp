@@ -15,7 +15,7 @@
 #include "MapDocument.h"
 #include "MapFile.h"
 #include "MapRecords.h"
-#include "PackWriter.h"
+#include "PackFiles.h"
 #include "TileCells.h"
 #include "DaxInput.h"
 #include "app/GameApp.h"
@@ -35,20 +35,12 @@ const int kMenusStoryMarkPoint[2] = {512, 268};
 
 namespace {
 
-typedef std::vector<std::pair<std::string, std::string>> Files;  // name in the pack, bytes
-
-bool WritePackFiles(FrameDriver& d, const std::string& pack, const Files& files, const char* phrase) {
+// A pack of the run folder's campaign folder.
+bool WriteCampaignPack(FrameDriver& d, const std::string& pack, const PackFiles& files, const char* phrase) {
   mkdir(d.RunPath("data/MyCampagnes").c_str(), 0755);
-  std::vector<PackInput> inputs;
-  for (size_t i = 0; i < files.size(); ++i) {
-    const std::string source = d.RunPath("pack-source-" + std::to_string(i));
-    std::ofstream(source, std::ios::binary) << files[i].second;
-    inputs.push_back({files[i].first, source});
-  }
   std::string error;
-  const bool ok = WritePack(d.RunPath("data/MyCampagnes/" + pack), inputs, phrase, &error);
+  const bool ok = WritePackFiles(d.RunPath("data/MyCampagnes/" + pack), files, phrase, &error);
   if (!ok) std::fprintf(stderr, "menus campaign: %s\n", error.c_str());
-  for (const PackInput& in : inputs) std::remove(in.path.c_str());
   return ok;
 }
 
@@ -207,7 +199,7 @@ std::string Operation(const std::string& title, int missions, int cashA) {
   return op;
 }
 
-Files CampaignFiles(const Texts& t) {
+PackFiles CampaignFiles(const Texts& t) {
   std::string index;
   const char* keywords[5] = {"ADD_STORY", "ADD_MISSION", "ADD_STORY", "ADD_MISSION", "ADD_MISSION"};
   for (int i = 0; i < 5; ++i)
@@ -219,7 +211,7 @@ Files CampaignFiles(const Texts& t) {
   const std::string convoy = std::string("MUSIC 0\nADD_IMG 0 80 384 160 256 256 StoryConvoy.jpg\n") +
                              "ADD_IMG 40 80 384 160 256 256 StoryHills.jpg\nADD_TEXT 5 80 512 460 30 1 " +
                              t.convoy[0] + "\nADD_TEXT 45 80 512 510 24 1 " + t.convoy[1] + "\n";
-  Files files = {{"CampagneInfo.cfg", index},
+  PackFiles files = {{"CampagneInfo.cfg", index},
                  {"Intro.sty", intro},
                  {"Convoy.sty", convoy},
                  {"Bridge.op", Operation("Operation Bridge", 2, 2000)},
@@ -239,8 +231,8 @@ Files CampaignFiles(const Texts& t) {
 }  // namespace
 
 bool WriteMenusMainCampaign(FrameDriver& d) {
-  return WritePackFiles(d, "CampMain_eng.dpX", CampaignFiles(kEnglish), BK3_PACK_PHRASE) &&
-         WritePackFiles(d, "CampMain_deu.dpX", CampaignFiles(kGerman), BK3_PACK_PHRASE);
+  return WriteCampaignPack(d, "CampMain_eng.dpX", CampaignFiles(kEnglish), BK3_PACK_PHRASE) &&
+         WriteCampaignPack(d, "CampMain_deu.dpX", CampaignFiles(kGerman), BK3_PACK_PHRASE);
 }
 
 bool WriteMenusStoryCampaign(FrameDriver& d) {
@@ -248,7 +240,7 @@ bool WriteMenusStoryCampaign(FrameDriver& d) {
   for (int i = 0; i < 30; ++i)
     index += "ADD_STORY Part" + std::to_string(i % 3) + ".sty " + std::to_string(100 + 28 * i) + " " +
              std::to_string(300 + (i % 5) * 60) + " Chapter " + std::to_string(i + 1) + "\n";
-  Files files = {{"CampagneInfo.cfg", index},
+  PackFiles files = {{"CampagneInfo.cfg", index},
                  {"Front.jpg", Jpeg(Paint(256, 256, PaintFront))},
                  {"Convoy.jpg", Jpeg(Paint(256, 256, PaintConvoy))},
                  {"Hills.jpg", Jpeg(Paint(256, 256, PaintHills))}};
@@ -257,16 +249,16 @@ bool WriteMenusStoryCampaign(FrameDriver& d) {
     files.push_back({"Part" + std::to_string(i) + ".sty",
                      std::string("ADD_IMG 0 12 200 200 256 256 ") + images[i] + "\nADD_IMG 2 12 560 200 256 256 " +
                          images[(i + 1) % 3] + "\nADD_TEXT 1 12 512 520 28 1 Chapter\n"});
-  return WritePackFiles(d, "CampMain_eng.dpX", files, BK3_PACK_PHRASE) &&
-         WritePackFiles(d, "CampMain_deu.dpX", files, BK3_PACK_PHRASE);
+  return WriteCampaignPack(d, "CampMain_eng.dpX", files, BK3_PACK_PHRASE) &&
+         WriteCampaignPack(d, "CampMain_deu.dpX", files, BK3_PACK_PHRASE);
 }
 
 bool WriteMenusSelfmadePack(FrameDriver& d, const std::string& file) {
-  const Files files = {{"CampagneInfo.cfg", "ADD_STORY Start.sty 300 400 My own war\nADD_MISSION Mine.op 600 400 My own base\n"},
+  const PackFiles files = {{"CampagneInfo.cfg", "ADD_STORY Start.sty 300 400 My own war\nADD_MISSION Mine.op 600 400 My own base\n"},
                        {"Start.sty", "ADD_TEXT 0 20 512 380 36 1 A campaign of my own.\n"},
                        {"Mine.op", Operation("My base", 1, 1500)},
                        {"Base.map", BaseMapBytes()}};
-  return WritePackFiles(d, file, files, nullptr);
+  return WriteCampaignPack(d, file, files, nullptr);
 }
 
 bool MenusPoint(FrameDriver& d, int x, int y) {

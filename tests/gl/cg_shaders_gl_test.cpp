@@ -11,7 +11,7 @@
 #include "BuildConfig.h"
 #include "DaxPackMan.h"
 #include "DaxTexMan.h"
-#include "PackWriter.h"
+#include "PackFiles.h"
 #include "TexCore.h"
 #include "TexGLSupport.h"
 #include "app/GameApp.h"
@@ -49,17 +49,11 @@ class CgScreen {
 
   // A shader pack with the given files (an empty text leaves the file out).
   void WriteShaderPack(const std::string& vertex, const std::string& pixel) {
-    std::vector<PackInput> files;
-    if (!vertex.empty()) {
-      WriteFileBytes("v.cg", vertex);
-      files.push_back({"MenuVertex.cg", "v.cg"});
-    }
-    if (!pixel.empty()) {
-      WriteFileBytes("p.cg", pixel);
-      files.push_back({"MenuPixel.cg", "p.cg"});
-    }
+    PackFiles files;
+    if (!vertex.empty()) files.push_back({"MenuVertex.cg", vertex});
+    if (!pixel.empty()) files.push_back({"MenuPixel.cg", pixel});
     std::string error;
-    ASSERT_TRUE(WritePack("data/Shader.dp3", files, BK3_PACK_PHRASE, &error)) << error;
+    ASSERT_TRUE(WritePackFiles("data/Shader.dp3", files, BK3_PACK_PHRASE, &error)) << error;
   }
 
   // A 2 x 2 texture of one colour, from a BMP on disk.

@@ -15,7 +15,7 @@
 #include "BuildConfig.h"
 #include "DaxTexMan.h"
 #include "DaxVideo.h"
-#include "PackWriter.h"
+#include "PackFiles.h"
 #include "TexCore.h"
 #include "TexGLSupport.h"
 #include "TestSupport.h"
@@ -64,14 +64,11 @@ void WriteHudPack(const std::string& leaveOut = "") {
       {"RadioImg04.bmp", BmpBytes(Solid(128, 128, kPortraits[3]))},
       {"Font01.tga", TgaBytes(Solid(256, 256, kWhite), 32, false)},
   };
-  std::vector<PackInput> inputs;
-  for (const auto& f : files) {
-    if (leaveOut == f.name) continue;
-    WriteFileBytes(f.name, f.bytes);
-    inputs.push_back({f.name, f.name});
-  }
+  PackFiles packed;
+  for (const auto& f : files)
+    if (leaveOut != f.name) packed.push_back({f.name, f.bytes});
   std::string error;
-  ASSERT_TRUE(WritePack("data/Graphics.dp3", inputs, BK3_PACK_PHRASE, &error)) << error;
+  ASSERT_TRUE(WritePackFiles("data/Graphics.dp3", packed, BK3_PACK_PHRASE, &error)) << error;
   std::string widths;
   uint32_t bits = 0;
   std::memcpy(&bits, &kTrim, 4);

@@ -15,7 +15,7 @@
 #include "DataGen.h"
 #include "GameWorld.h"
 #include "GenWriters.h"
-#include "PackWriter.h"
+#include "PackFiles.h"
 #include "TexGLSupport.h"
 #include "../unit/tilemap_fixture.h"
 #include "app/GLExtensions.h"
@@ -101,16 +101,15 @@ void WriteTestGraphics() {
   images.push_back({"skyRain.tga", Sky({0, 0, 255}, true)});
   images.push_back({"skySnow.tga", Sky({255, 255, 255}, false)});
   images.push_back({"skyFog.tga", Sky({200, 200, 200}, false)});
-  std::vector<PackInput> inputs;
+  PackFiles files;
   for (const auto& image : images) {
     std::string bytes, error;
     ASSERT_TRUE(EncodeImageByName(image.first, image.second, true, &bytes, &error)) << error;
-    WriteFileBytes(image.first, bytes);
-    inputs.push_back({image.first, image.first});
+    files.push_back({image.first, bytes});
   }
   mkdir("data", 0755);
   std::string error;
-  ASSERT_TRUE(WritePack("data/Graphics.dp3", inputs, BK3_PACK_PHRASE, &error)) << error;
+  ASSERT_TRUE(WritePackFiles("data/Graphics.dp3", files, BK3_PACK_PHRASE, &error)) << error;
 }
 
 class WorldBaseGL : public ::testing::Test {

@@ -12,25 +12,18 @@
 #include "BuildConfig.h"
 #include "DaxCallbacks.h"
 #include "DaxInput.h"
-#include "PackWriter.h"
+#include "PackFiles.h"
 #include "TestSupport.h"
 #include "app/GameApp.h"
 #include "screens/ScreenStates.h"
 
-typedef std::vector<std::pair<std::string, std::string>> MenuPackFiles;  // name in the pack, bytes
-
-// Writes a pack of the given files, enciphered with the game's phrase or (phrase null) plain.
-inline void WriteMenuPack(const std::string& pack, const MenuPackFiles& files, const char* phrase = BK3_PACK_PHRASE) {
+// Writes a pack of the given files, enciphered with the game's phrase or (phrase null) plain, with
+// the campaign folder made first.
+inline void WriteMenuPack(const std::string& pack, const PackFiles& files, const char* phrase = BK3_PACK_PHRASE) {
   mkdir("data", 0755);
   mkdir("data/MyCampagnes", 0755);
-  std::vector<PackInput> inputs;
-  for (size_t i = 0; i < files.size(); ++i) {
-    const std::string source = "pack-source-" + std::to_string(i);
-    WriteFileBytes(source, files[i].second);
-    inputs.push_back({files[i].first, source});
-  }
   std::string error;
-  ASSERT_TRUE(WritePack(pack, inputs, phrase, &error)) << error;
+  ASSERT_TRUE(WritePackFiles(pack, files, phrase, &error)) << error;
 }
 
 // A left press with the mouse where the main loop read it.

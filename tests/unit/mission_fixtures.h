@@ -9,21 +9,13 @@
 
 #include "BuildConfig.h"
 #include "MapRecords.h"
-#include "PackWriter.h"
+#include "PackFiles.h"
 #include "TestSupport.h"
-
-typedef std::vector<std::pair<std::string, std::string>> PackFiles;  // name in the pack, bytes
 
 // Writes an enciphered pack holding the given files (into the current scratch directory).
 inline void WriteGamePack(const std::string& pack, const PackFiles& files) {
-  std::vector<PackInput> inputs;
-  for (size_t i = 0; i < files.size(); ++i) {
-    const std::string source = "pack-source-" + std::to_string(i);
-    WriteFileBytes(source, files[i].second);
-    inputs.push_back({files[i].first, source});
-  }
   std::string error;
-  ASSERT_TRUE(WritePack(pack, inputs, BK3_PACK_PHRASE, &error)) << error;
+  ASSERT_TRUE(WritePackFiles(pack, files, BK3_PACK_PHRASE, &error)) << error;
 }
 
 // An HQ-list object: type 0 HQ, 14 or 15 Fake HQ.

@@ -137,8 +137,8 @@ TEST_F(SelectScreens, BackLeavesEachForTheModeMenu) {
   }
 }
 
-MenuPackFiles MainCampaignFiles() {
-  MenuPackFiles files;
+PackFiles MainCampaignFiles() {
+  PackFiles files;
   for (int i = 0; i < 8; ++i)
     files.push_back({"Veteran00" + std::to_string(i) + ".op", "NUM_MISSIONS 1\nSTART_MISSION 0\nTITLE V" + std::to_string(i) + "\n"});
   for (const char* name : {"Rescue1.op", "Rescue2.op", "Survival1.op", "Survival2.op", "Cash1.op", "Cash2.op"})
