@@ -6,6 +6,7 @@
 #include <GL/glext.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "BuildConfig.h"
@@ -175,6 +176,9 @@ TEST(CgShadersGL, ShippedShadersLightTheBackgroundUnderTheMouse) {
 // A broken or missing pixel program: the pixel error line, the runtime's text and the listing, then plain
 // backgrounds once the start-up has cleared the switch.
 TEST(CgShadersGL, BadOrMissingPixelProgramFallsBackToPlainBackgrounds) {
+  // Mesa's shader cache defers the compile of a text it has seen, and its software driver then crashes
+  // now and again while linking the vertex text as a pixel stage: compile every text here.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   for (const std::string& pixel : {std::string("#version 110\nvoid main() { gl_FragColor = vec4(1.0) }\n"),
                                    std::string()}) {
     SCOPED_TRACE(pixel.empty() ? "no MenuPixel.cg" : "syntax error");
@@ -186,14 +190,9 @@ TEST(CgShadersGL, BadOrMissingPixelProgramFallsBackToPlainBackgrounds) {
     const std::string log = screen.GameLog();
     const size_t error = log.find("    -> Creating pixel program...Error: Can't load pixel program!\n");
     ASSERT_NE(error, std::string::npos) << log;
-    // The vertex text left in the buffer fails as a pixel stage when compiled, or, when Mesa's shader
-    // cache has seen that text before and defers the compile, when linked.
+    // Without the file, the vertex text left in the buffer fails to compile as a pixel stage.
     const std::string runtimeText = log.substr(error + 65, log.find('\n', error + 65) - (error + 65));
-    if (pixel.empty())
-      EXPECT_TRUE(runtimeText == "The compile returned an error." || runtimeText == "The programs could not be linked.")
-          << runtimeText;
-    else
-      EXPECT_EQ(runtimeText, "The compile returned an error.");
+    EXPECT_EQ(runtimeText, "The compile returned an error.");
     EXPECT_EQ(log.compare(error + 65 + runtimeText.size(), 17, "\n\n Last listing: "), 0) << log;
     EXPECT_NE(log.find("error", error + 80), std::string::npos) << "the compiler's listing follows: " << log;
     EXPECT_EQ(log.substr(log.size() - 2), "\n\n");
