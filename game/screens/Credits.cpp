@@ -35,7 +35,7 @@ const CCreditsBlock kBlocks[7] = {
      "Quality assurance",
      {"Unit tests", "Frame-driven game runs", "Screen reviews", "Sanitizer builds", "Online score tests",
       "Every player at home"}},
-    {1240.0f, "Contact", {BK3_HIGHSCORE_SITE, "Highscores under", "Community / Highscores"}},
+    {1240.0f, "Contact", {"Community / Highscores", "Highscores under", BK3_HIGHSCORE_SITE}},
     {1420.0f,
      "Special thanks",
      {"SDL, OpenGL and Mesa", "DevIL and mpg123", "MariaDB Connector/C", "The DejaVu fonts", "And you, for playing!"}},
