@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -93,6 +95,25 @@ TEST_F(PackTest, WriterRefusesBadNames) {
   EXPECT_FALSE(WritePack("bad.dp3", {{"f", "f"}, {"f", "f"}}, kPhrase, &error));
   EXPECT_FALSE(WritePack("bad.dp3", {{"g", "no-such-file"}}, kPhrase, &error));
   EXPECT_FALSE(FileExists("bad.dp3"));
+}
+
+// The writer replaces a pack in one step: no fixed temporary name is followed or consumed, the mode stays.
+TEST_F(PackTest, WriterReplacesThePackAtomically) {
+  WriteFileBytes("f", "new");
+  WriteFileBytes("victim", "keep me");
+  ASSERT_EQ(symlink("victim", "out.dp3.tmp"), 0);
+  std::string error;
+  ASSERT_TRUE(WritePack("out.dp3", {{"f", "f"}}, nullptr, &error)) << error;
+  ASSERT_EQ(chmod("out.dp3", 0600), 0);
+  ASSERT_TRUE(WritePack("out.dp3", {{"f", "f"}, {"g", "f"}}, nullptr, &error)) << error;
+  struct stat st;
+  ASSERT_EQ(stat("out.dp3", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(ReadFileBytes("victim"), "keep me");
+  EXPECT_EQ(lstat("out.dp3.tmp", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_TRUE(pack.LoadPackFile("out.dp3"));
+  EXPECT_EQ(pack.header.fileCount, 2u);
 }
 
 TEST_F(PackTest, KeyRulesOfPackReads) {

@@ -1,7 +1,6 @@
 // bk3datagen: draws, synthesises and packs the game's data into data/ and an optional preview sheet.
 //   bk3datagen [--out DIR] [--preview FILE.png]
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include "GenCairo.h"
 #include "GenWriters.h"
 #include "PackWriter.h"
+#include "atomicfile.h"
 
 namespace {
 
@@ -98,9 +98,7 @@ bool MakeDirs(const std::string& path) {
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  return bool(out.flush());
+  return WriteFileAtomic(path.c_str(), bytes.data(), bytes.size());
 }
 
 std::string BaseName(const std::string& name) {
@@ -108,33 +106,21 @@ std::string BaseName(const std::string& name) {
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-// Writes the four packs through a staging folder and the loose files beside them.
+// Writes the four packs and the loose files beside them.
 bool WriteData(const FileSink& sink, const std::string& dir) {
-  const std::string stage = dir + "/.datagen-stage";
-  if (!MakeDirs(stage)) {
-    std::fprintf(stderr, "bk3datagen: cannot create %s\n", stage.c_str());
-    return false;
-  }
   bool ok = true;
   for (int p = 0; p < 4 && ok; ++p) {
-    std::vector<PackInput> inputs;
-    for (size_t i = 0; i < sink.files.size() && ok; ++i) {
-      const GenFile& f = sink.files[i];
-      if (int(f.pack) != p) continue;
-      const std::string path = stage + "/" + std::to_string(i);
-      ok = WriteBytes(path, f.bytes);
-      if (!ok) std::fprintf(stderr, "bk3datagen: cannot write %s\n", path.c_str());
-      inputs.push_back({f.name, path});
-    }
+    std::vector<PackEntry> entries;
+    for (const GenFile& f : sink.files)
+      if (int(f.pack) == p) entries.push_back({f.name, f.bytes});
+    const size_t count = entries.size();
     std::string error;
-    if (ok && !WritePack(dir + "/" + kPackFiles[p], inputs, BK3_PACK_PHRASE, &error)) {
+    if (!WritePackBytes(dir + "/" + kPackFiles[p], std::move(entries), BK3_PACK_PHRASE, &error)) {
       std::fprintf(stderr, "bk3datagen: %s: %s\n", kPackFiles[p], error.c_str());
       ok = false;
     }
-    for (const PackInput& in : inputs) std::remove(in.path.c_str());
-    if (ok) std::printf("bk3datagen: %s: %zu files\n", kPackFiles[p], inputs.size());
+    if (ok) std::printf("bk3datagen: %s: %zu files\n", kPackFiles[p], count);
   }
-  rmdir(stage.c_str());
   for (const GenFile& f : sink.files) {
     if (!ok || f.pack != GenPack::Loose) continue;
     const std::string path = dir + "/" + BaseName(f.name);

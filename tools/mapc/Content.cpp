@@ -167,35 +167,18 @@ bool CContent::WritePacks(const std::string& outDir, bool images, std::string* e
     for (const std::string& p : problems) *error += p + "\n";
     return false;
   }
-  const std::string stage = outDir + "/.content-stage";
   std::error_code ec;
-  std::filesystem::create_directories(stage, ec);
+  std::filesystem::create_directories(outDir, ec);
   if (ec) {
-    *error = "cannot create " + stage;
+    *error = "cannot create " + outDir;
     return false;
   }
-  bool ok = true;
   for (const char* language : {"en", "de"}) {
     std::vector<CPackFile> files;
-    if (!PackFiles(language, images, &files, error)) {
-      ok = false;
-      break;
-    }
-    std::vector<PackInput> inputs;
-    for (size_t i = 0; i < files.size() && ok; ++i) {
-      const std::string path = stage + "/" + std::to_string(i);
-      std::ofstream out(path, std::ios::binary | std::ios::trunc);
-      out.write(files[i].bytes.data(), std::streamsize(files[i].bytes.size()));
-      ok = bool(out.flush());
-      if (!ok) *error = "cannot write " + path;
-      inputs.push_back({files[i].name, path});
-    }
+    if (!PackFiles(language, images, &files, error)) return false;
     const std::string pack =
         outDir + "/" + (std::string(language) == "en" ? kCampaignPackEnglish : kCampaignPackGerman);
-    if (ok) ok = WritePack(pack, inputs, BK3_PACK_PHRASE, error);
-    for (const PackInput& in : inputs) std::remove(in.path.c_str());
-    if (!ok) break;
+    if (!WritePackBytes(pack, std::move(files), BK3_PACK_PHRASE, error)) return false;
   }
-  std::filesystem::remove_all(stage, ec);
-  return ok;
+  return true;
 }

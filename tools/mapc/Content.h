@@ -8,12 +8,10 @@
 #include "IndexSource.h"
 #include "MapSource.h"
 #include "OpSource.h"
+#include "PackWriter.h"
 #include "StorySource.h"
 
-struct CPackFile {
-  std::string name;  // name in the pack
-  std::string bytes;
-};
+typedef PackEntry CPackFile;  // a file of a campaign pack: its name there and its bytes
 
 // The packs the game opens, by the language of their texts.
 const char* const kCampaignPackEnglish = "CampMain_eng.dpX";

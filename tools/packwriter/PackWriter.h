@@ -9,7 +9,17 @@ struct PackInput {
   std::string path;  // file on disk
 };
 
-// Writes the pack to outPath through a temporary file; phrase null or empty writes it plain.
-// Returns false with a message in error when a name is too long or repeated, or a file is unreadable.
+struct PackEntry {
+  std::string name;   // name in the directory, at most 31 characters
+  std::string bytes;  // the file's contents
+};
+
+// Writes the pack to outPath in one atomic replace (WriteFileAtomic); phrase null or empty writes it
+// plain. Returns false with a message in error when a name is too long or repeated, or the pack cannot
+// be written; the old file at outPath then stays as it was.
+bool WritePackBytes(const std::string& outPath, std::vector<PackEntry> files, const char* phrase,
+                    std::string* error);
+
+// The same with each file's contents read from its path; false also when a file is unreadable.
 bool WritePack(const std::string& outPath, const std::vector<PackInput>& files, const char* phrase,
                std::string* error);
