@@ -35,11 +35,14 @@ const int kMenusStoryMarkPoint[2] = {512, 268};
 
 namespace {
 
-// A pack of the run folder's campaign folder.
+// A pack of the run folder's campaign folder. The folder links the build's packs, and the writer
+// follows links: the link goes first, so the build's pack stays as it is.
 bool WriteCampaignPack(FrameDriver& d, const std::string& pack, const PackFiles& files, const char* phrase) {
   mkdir(d.RunPath("data/MyCampagnes").c_str(), 0755);
+  const std::string path = d.RunPath("data/MyCampagnes/" + pack);
+  std::remove(path.c_str());
   std::string error;
-  const bool ok = WritePackFiles(d.RunPath("data/MyCampagnes/" + pack), files, phrase, &error);
+  const bool ok = WritePackFiles(path, files, phrase, &error);
   if (!ok) std::fprintf(stderr, "menus campaign: %s\n", error.c_str());
   return ok;
 }
