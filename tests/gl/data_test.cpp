@@ -441,7 +441,8 @@ TEST(GeneratedData, EverySoundAndTrackLoads) {
 
 TEST(GeneratedData, TheGeneratorMakesTheSameBytesAgain) {
   ScratchDir dir("data-again");
-  const std::string command = BinaryDir() + "/bk3datagen --out " + dir.Path("data") + " > /dev/null";
+  const std::string command =
+      BinaryDir() + "/bk3datagen --content " + SourceDir() + "/content --out " + dir.Path("data") + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const char* file : {"Graphics.dp3", "SoundFX.dp3", "Music.dp3", "Shader.dp3", "Fontwidth_std.fwf"}) {
     const std::string built = ReadFileBytes(DataDir() + "/" + file);

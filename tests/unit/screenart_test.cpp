@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
 #include "DataGen.h"
 #include "ScreenArt.h"
+#include "TestSupport.h"
+#include "WorldArt.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ TEST(ScreenArt, MakesEveryScreenImageOnceWithTextureSizesAndAlpha) {
   GTEST_SKIP() << "full-size painting is too slow under the sanitizers";
 #endif
   RecordingSink sink;
-  MakeScreenArt(sink);
+  MakeScreenArt(sink, std::string(BK3_SOURCE_DIR) + "/content");
   EXPECT_TRUE(sink.duplicates.empty());
   std::set<std::string> made;
   for (const auto& [name, rec] : sink.images) made.insert(name);
@@ -108,6 +111,48 @@ TEST(ScreenArt, MakesEveryScreenImageOnceWithTextureSizesAndAlpha) {
     EXPECT_EQ(bad, 0);
     EXPECT_GT(tilted, bump.width * bump.height / 100);
   }
+}
+
+// A mission preview is its operation's own map: water in the top half, grass below, an HQ, and the
+// one region the waves start from marked; each tile is 4 x 4 pixels.
+TEST(ScreenArtPreviews, DrawTheOperationsMapWithItsHqAndWhereTheWavesStart) {
+  ScratchDir dir("previews");
+  std::filesystem::create_directories(dir.Path("extra"));
+  std::filesystem::create_directories(dir.Path("maps"));
+  std::string grid = "grid\n";
+  for (int row = 0; row < 32; ++row) grid += std::string(32, row < 16 ? '~' : '.') + "\n";
+  WriteFileBytes(dir.Path("maps/Half.bkmap"), grid + "end\nhq 24 24\nregion spare 1 1 3 3\nregion gate 8 20 12 24\n");
+  const std::string mission = "mission 0\ntitle\n en T\ndesc1\n en D\ndesc2\n en D\ncash 100\n";
+  WriteFileBytes(dir.Path("extra/Op.bkop"),
+                 "languages en\nmissions 1\nmap Half\n" + mission + "spawn solim gate 0 100 5\n");
+  WriteFileBytes(dir.Path("extra/Lost.bkop"), "languages en\nmissions 1\nmap Nowhere\n" + mission);
+  const GenImage atlas = WaTileAtlas(), water = WaWaterBase();
+
+  GenImage preview;
+  std::string error;
+  ASSERT_TRUE(screenart::MissionPreview(dir.path, "Op", atlas, water, &preview, &error)) << error;
+  ASSERT_EQ(preview.width, 128);
+  ASSERT_EQ(preview.height, 128);
+  auto near = [&](int x, int y, uint32_t rgb) {
+    const uint8_t* p = preview.At(x, y);
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(int(p[c]) - int((rgb >> (16 - 8 * c)) & 255)) > 24) return false;
+    return true;
+  };
+  const uint8_t* sea = preview.At(64, 24);
+  const uint8_t* grass = preview.At(64, 112);
+  EXPECT_TRUE(sea[2] > sea[0] + 40 && sea[2] > sea[1]) << "water in the top half";
+  EXPECT_TRUE(grass[1] > grass[0] && grass[1] > grass[2]) << "grass below";
+  EXPECT_TRUE(near(96, 96, screenart::kHqHeart)) << "the HQ at tile corner (24, 24)";
+  EXPECT_TRUE(near(96 - 4, 96 + 3, screenart::kHqMark));
+  EXPECT_TRUE(near(32, 88, screenart::kSpawnMark)) << "the left side of the region the waves start in";
+  EXPECT_FALSE(near(4, 4, screenart::kSpawnMark)) << "a region no wave starts in is not marked";
+  EXPECT_FALSE(near(16, 64, screenart::kSpawnMark));
+
+  EXPECT_FALSE(screenart::MissionPreview(dir.path, "Lost", atlas, water, &preview, &error));
+  EXPECT_NE(error.find("maps/Nowhere.bkmap"), std::string::npos) << error;
+  EXPECT_FALSE(screenart::MissionPreview(dir.path, "Missing", atlas, water, &preview, &error));
+  EXPECT_NE(error.find("extra/Missing.bkop"), std::string::npos) << error;
 }
 
 TEST(ScreenArt, TwoRunsPaintTheSameBytes) {

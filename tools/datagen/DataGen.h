@@ -61,7 +61,9 @@ class GenRandom {
 
 // The generator's modules; main calls each once.
 void MakeWorldArt(GenSink& sink);   // tiles, objects, enemies, turrets, shots, effects, weather
-void MakeScreenArt(GenSink& sink);  // menus, backgrounds with bump maps, icons, HUD, help images
+// Menus, backgrounds with bump maps, icons, HUD, help images, and the mission previews drawn from the
+// maps of the content sources in contentDir (content/).
+void MakeScreenArt(GenSink& sink, const std::string& contentDir);
 void MakeFontAndText(GenSink& sink);  // Font01.tga and data/Fontwidth_std.fwf
 void MakeSounds(GenSink& sink);     // effects (WAV)
 void MakeMusic(GenSink& sink);      // six looping tracks (MP3)

@@ -28,14 +28,14 @@ class KeepingSink : public GenSink {
 
 }  // namespace
 
-void MakeScreenArt(GenSink& sink) {
+void MakeScreenArt(GenSink& sink, const std::string& contentDir) {
   KeepingSink keeping(sink);
   screenart::MakeHudPieces(keeping);
   screenart::MakePortraits(keeping);
   screenart::MakeMenuPieces(keeping);
   screenart::MakeBackgrounds(keeping);
   screenart::MakeShopIcons(keeping);
-  screenart::MakePreviews(keeping);
+  screenart::MakePreviews(keeping, contentDir);
   screenart::MakeHelpPages(keeping);
   screenart::AddReviewPictures(sink, keeping.art);
 }

@@ -1,189 +1,162 @@
-// Mission previews of the veteran and challenge selections: small top-down maps, 128 x 128.
+// Mission previews of the veteran and challenge selections, 128 x 128: each mission's own map read
+// from the content sources, compiled as the content compiler compiles it and drawn small with the
+// tile art, its HQs and the regions its waves start from marked.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "GenCairo.h"
+#include "MapSource.h"
+#include "OpSource.h"
 #include "ScreenArt.h"
+#include "SourceFile.h"
+#include "WorldArt.h"
 
 namespace screenart {
 namespace {
 
-struct Look {
-  uint32_t low, high, water, road;
-  float waterLevel;  // noise below this is water
-  float island;      // > 0 pulls land to the centre, < 0 pushes it to the rim
-  uint32_t feature;  // colour of the trees or rocks dotted over the land
-  int features;      // how many
-};
+constexpr int kSide = 128;
+constexpr int kTilePixels = kSide / kSourceMapSide;
+constexpr int kSample = 4;                   // drawn at four times the size, each pixel the mean of 4 x 4
+constexpr double kWorldToPixel = 1.0 / 16;  // 64 world units a tile, 4 pixels a tile
 
-struct MapSketch {
-  Look look;
-  uint32_t seed;
-  std::vector<std::vector<double>> roads;  // polylines in 0..128
-  std::vector<std::pair<double, double>> hqs;
-};
-
-const Look kDesert = {0xb9a372, 0xd4c190, 0x3f6470, 0x8a6f48, -1.0f, 0.0f, 0x7a6a4c, 30};
-const Look kCanyon = {0x7a5c40, 0xa8876a, 0x3f6470, 0xc9b28a, -1.0f, 0.0f, 0x5a4030, 60};
-const Look kGrass = {0x55603f, 0x7d8455, 0x3f6470, 0xa8966a, -0.45f, 0.0f, 0x2c3a1e, 60};
-const Look kIslands = {0x6f7a4c, 0xc2b080, 0x2f5566, 0xa8966a, 0.08f, 0.0f, 0x3a4a26, 50};
-const Look kForest = {0x2f3a24, 0x56603a, 0x3f6470, 0x9c8b66, -0.5f, 0.0f, 0x1e2816, 160};
-const Look kSnow = {0xc8ccd0, 0xeef0f2, 0x52707e, 0x8d8a80, -0.4f, 0.0f, 0x3a4a3a, 70};
-const Look kSwamp = {0x4a4a2c, 0x6d6a3c, 0x46553a, 0x9c8b66, -0.1f, 0.0f, 0x2a2e1a, 90};
-const Look kScorched = {0x3a342c, 0x5e5446, 0x3f6470, 0x8a7658, -1.0f, 0.0f, 0x1a1612, 70};
-const Look kIsland = {0x6f7a4c, 0x9aa066, 0x2f5566, 0xa8966a, 0.0f, 0.9f, 0x2c3a1e, 50};
-
-Look Blend(Look a, float waterLevel, float island) {
-  a.waterLevel = waterLevel;
-  a.island = island;
-  return a;
+bool ReadSource(const std::string& path, std::string* text, std::string* error) {
+  if (ReadTextFile(path, text)) return true;
+  *error = path + ": cannot be read";
+  return false;
 }
 
-float Channel(uint32_t c, int shift) { return float((c >> shift) & 255); }
+// The mean of every kSample x kSample block: the large picture made preview size.
+GenImage Shrink(const GenImage& large) {
+  GenImage small(large.width / kSample, large.height / kSample);
+  for (int y = 0; y < small.height; ++y)
+    for (int x = 0; x < small.width; ++x)
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < kSample; ++dy)
+          for (int dx = 0; dx < kSample; ++dx) sum += large.At(x * kSample + dx, y * kSample + dy)[c];
+        small.At(x, y)[c] = uint8_t((sum + kSample * kSample / 2) / (kSample * kSample));
+      }
+  return small;
+}
 
-GenImage Preview(const MapSketch& m) {
-  GenImage ground(128, 128);
-  ArtNoise noise(m.seed), detail(m.seed + 1);
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) {
-      const float dx = (x - 64) / 64.0f, dy = (y - 64) / 64.0f;
-      const float e = noise.Fbm(x / 40.0f, y / 40.0f, 4) - m.look.island * (dx * dx + dy * dy - 0.35f);
-      const float d = detail.Fbm(x / 8.0f, y / 8.0f, 2);
-      uint8_t* p = ground.At(x, y);
-      float r, g, b;
-      if (e < m.look.waterLevel) {
-        const float depth = std::min(1.0f, (m.look.waterLevel - e) * 3.0f);
-        const float k = 1.1f - 0.45f * depth;
-        r = Channel(m.look.water, 16) * k;
-        g = Channel(m.look.water, 8) * k;
-        b = Channel(m.look.water, 0) * k;
-      } else {
-        const float t = std::clamp(0.5f + e * 1.4f + d * 0.25f, 0.0f, 1.0f);
-        r = Channel(m.look.low, 16) + (Channel(m.look.high, 16) - Channel(m.look.low, 16)) * t;
-        g = Channel(m.look.low, 8) + (Channel(m.look.high, 8) - Channel(m.look.low, 8)) * t;
-        b = Channel(m.look.low, 0) + (Channel(m.look.high, 0) - Channel(m.look.low, 0)) * t;
-        if (e < m.look.waterLevel + 0.04f) {
-          r = r * 0.5f + 0.5f * 0xc2;
-          g = g * 0.5f + 0.5f * 0xb0;
-          b = b * 0.5f + 0.5f * 0x80;
-        }
+// Lifts the edges between terrains (each pixel pushed away from the mean around it), so the map still
+// reads where the screens tint the unhovered previews red.
+void Sharpen(GenImage& image, int radius, float amount) {
+  const GenImage plain = image;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0, count = 0;
+        for (int dy = -radius; dy <= radius; ++dy)
+          for (int dx = -radius; dx <= radius; ++dx) {
+            const int sx = x + dx, sy = y + dy;
+            if (sx < 0 || sy < 0 || sx >= image.width || sy >= image.height) continue;
+            sum += plain.At(sx, sy)[c];
+            ++count;
+          }
+        const float v = plain.At(x, y)[c];
+        image.At(x, y)[c] = uint8_t(std::clamp(v + amount * (v - float(sum) / float(count)), 0.0f, 255.0f) + 0.5f);
       }
-      p[0] = uint8_t(std::clamp(r, 0.0f, 255.0f));
-      p[1] = uint8_t(std::clamp(g, 0.0f, 255.0f));
-      p[2] = uint8_t(std::clamp(b, 0.0f, 255.0f));
-      p[3] = 255;
-    }
-  // Trees or rocks where the ground is dry.
-  std::vector<std::pair<double, double>> dots;
-  GenRandom random(m.seed * 7 + 3);
-  for (int i = 0; i < m.look.features; ++i) {
-    const double x = random.Range(2, 126), y = random.Range(2, 126);
-    const float dx = float(x - 64) / 64.0f, dy = float(y - 64) / 64.0f;
-    const float e = noise.Fbm(float(x) / 40.0f, float(y) / 40.0f, 4) - m.look.island * (dx * dx + dy * dy - 0.35f);
-    if (e > m.look.waterLevel + 0.06f) dots.emplace_back(x, y);
-  }
-  cairo_surface_t* surface = GenToSurface(ground);
-  cairo_t* cr = cairo_create(surface);
-  for (const auto& d : dots) {
-    cairo_arc(cr, d.first + 1, d.second + 1.2, 2.2, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-    cairo_fill(cr);
-    cairo_arc(cr, d.first, d.second, 2.0, 0, 2 * M_PI);
-    SetRGB(cr, m.look.feature);
-    cairo_fill(cr);
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  for (int pass = 0; pass < 2; ++pass)
-    for (const auto& road : m.roads) {
-      cairo_move_to(cr, road[0], road[1]);
-      for (size_t i = 2; i + 1 < road.size(); i += 2) cairo_line_to(cr, road[i], road[i + 1]);
-      if (pass == 0) {
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
-        cairo_set_line_width(cr, 7);
-      } else {
-        SetRGB(cr, m.look.road);
-        cairo_set_line_width(cr, 4.5);
-      }
-      cairo_stroke(cr);
-    }
-  // Faint tile grid: a map is 32 x 32 tiles.
-  for (int i = 8; i < 128; i += 8) {
-    cairo_move_to(cr, i + 0.5, 0);
-    cairo_line_to(cr, i + 0.5, 128);
-    cairo_move_to(cr, 0, i + 0.5);
-    cairo_line_to(cr, 128, i + 0.5);
-  }
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.08);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  for (const auto& hq : m.hqs) {
-    cairo_rectangle(cr, hq.first - 6, hq.second - 6, 12, 12);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_fill(cr);
-    cairo_rectangle(cr, hq.first - 4.5, hq.second - 4.5, 9, 9);
-    cairo_set_source_rgb(cr, 0.88, 0.86, 0.78);
-    cairo_fill(cr);
-    cairo_rectangle(cr, hq.first - 2, hq.second - 2, 4, 4);
-    cairo_set_source_rgb(cr, 0.75, 0.2, 0.12);
-    cairo_fill(cr);
-  }
-  cairo_rectangle(cr, 1, 1, 126, 126);
-  cairo_set_source_rgba(cr, 0.1, 0.1, 0.08, 0.9);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_destroy(cr);
-  GenImage image = GenFromSurface(surface);
-  cairo_surface_destroy(surface);
-  PaintGrain(image, m.seed + 5, 0.06f, 4.0f);
-  Vignette(image, 0.3f);
-  return image;
+}
+
+void Box(cairo_t* cr, double cx, double cy, double half) {
+  cairo_rectangle(cr, cx - half, cy - half, 2 * half, 2 * half);
 }
 
 }  // namespace
 
-void MakePreviews(GenSink& sink) {
-  const MapSketch veteran[8] = {
-      // Dryfire: thin paths through the dunes.
-      {kDesert, 301, {{0, 30, 40, 34, 70, 60, 128, 64}, {20, 128, 30, 90, 70, 60}}, {{84, 62}}},
-      // Wormhole: one canyon winding across.
-      {kCanyon, 302, {{0, 20, 40, 30, 50, 70, 90, 80, 100, 110, 128, 118}}, {{100, 108}}},
-      // Scavenger: roads from every side.
-      {Blend(kGrass, -0.5f, 0), 303,
-       {{0, 64, 64, 64}, {128, 60, 64, 64}, {64, 0, 64, 64}, {60, 128, 64, 64}, {0, 0, 64, 64}},
-       {{64, 64}}},
-      // Tear drop: small islands.
-      {kIslands, 304, {{10, 20, 40, 40, 64, 64}, {118, 110, 90, 90, 64, 64}}, {{64, 64}, {40, 40}}},
-      // Renegade: a wood with two roads.
-      {kForest, 305, {{0, 100, 50, 80, 80, 40, 128, 30}, {40, 0, 50, 80}}, {{80, 40}}},
-      // Cold blood: snow and ice.
-      {kSnow, 306, {{0, 40, 30, 50, 60, 40, 90, 70, 128, 80}, {70, 128, 90, 70}}, {{90, 70}, {30, 50}}},
-      // Fever: swamp channels.
-      {kSwamp, 307, {{0, 110, 40, 90, 60, 100, 80, 60, 110, 50, 128, 20}}, {{60, 100}, {110, 50}}},
-      // Impossible: scorched ground, roads from all corners.
-      {kScorched, 308, {{0, 0, 64, 64, 128, 128}, {128, 0, 64, 64, 0, 128}, {64, 0, 64, 128}}, {{64, 64}}},
-  };
-  const MapSketch challenge[6] = {
-      // Rescue 1, Death valley: three desert HQs.
-      {Blend(kDesert, -1.0f, 0), 311, {{0, 64, 128, 64}, {64, 0, 64, 128}}, {{30, 30}, {98, 30}, {64, 100}}},
-      // Rescue 2, Crossroads.
-      {kGrass, 312, {{0, 64, 128, 64}, {64, 0, 64, 128}, {0, 10, 128, 118}}, {{64, 64}}},
-      // Survival 1, Tripple lance: three lanes to three HQs.
-      {kCanyon, 313, {{0, 20, 110, 20}, {0, 64, 110, 64}, {0, 108, 110, 108}}, {{112, 20}, {112, 64}, {112, 108}}},
-      // Survival 2, Serpentine.
-      {Blend(kForest, -0.6f, 0), 314, {{0, 16, 110, 16, 110, 48, 18, 48, 18, 80, 110, 80, 110, 112, 64, 112}},
-       {{60, 112}}},
-      // Cash 1, Surrounded: a small island.
-      {kIsland, 315, {{64, 64, 20, 30}, {64, 64, 108, 100}}, {{64, 64}}},
-      // Cash 2, Crossbows: two fronts.
-      {Blend(kSnow, -0.5f, 0), 316, {{0, 64, 64, 64}, {128, 64, 64, 64}}, {{64, 56}, {64, 72}}},
-  };
+bool MissionPreview(const std::string& contentDir, const std::string& operation, const GenImage& atlas,
+                    const GenImage& water, GenImage* preview, std::string* error) {
+  const std::string opPath = contentDir + "/extra/" + operation + ".bkop";
+  std::string text;
+  COpSource op;
+  if (!ReadSource(opPath, &text, error) || !op.Parse(text, opPath, error)) return false;
+  const std::string mapPath = contentDir + "/maps/" + op.mapName + ".bkmap";
+  CMapSource map;
+  if (!ReadSource(mapPath, &text, error) || !map.Parse(text, mapPath, error)) return false;
+
+  // The tiles as the ".map" file holds them: every border piece of the compile shows.
+  const std::vector<unsigned char> bytes = map.Compile();
+  std::vector<CMapTile> tiles(size_t(kSourceMapSide) * kSourceMapSide);
+  for (size_t i = 0; i < tiles.size(); ++i) tiles[i] = GetMapTile(bytes.data() + i * kMapTileBytes);
+  GenImage ground =
+      Shrink(WaRenderTiles(atlas, tiles, 0, 0, kSourceMapSide, kSourceMapSide, water, kTilePixels * kSample));
+
+  Sharpen(ground, 2, 0.8f);
+  cairo_surface_t* surface = GenToSurface(ground);
+  cairo_t* cr = cairo_create(surface);
+  // Where the waves come from: a light box with a dark rim, at least a tile and a half across.
+  std::vector<int> spawns;
+  for (const COpMission& mission : op.missions)
+    for (const COpWave& wave : mission.waves) {
+      const int region = map.RegionIndex(wave.region);
+      if (region >= 0 && std::find(spawns.begin(), spawns.end(), region) == spawns.end()) spawns.push_back(region);
+    }
+  for (int pass = 0; pass < 2; ++pass)
+    for (int region : spawns) {
+      const CMapSourceRegion& r = map.regions[size_t(region)];
+      const double x1 = r.topLeft.x * kWorldToPixel, y1 = r.topLeft.y * kWorldToPixel;
+      const double x2 = r.bottomRight.x * kWorldToPixel, y2 = r.bottomRight.y * kWorldToPixel;
+      const double w = std::max(std::round(x2 - x1), 6.0), h = std::max(std::round(y2 - y1), 6.0);
+      // On whole pixels inside the frame, so the one-pixel line is crisp.
+      const double x = std::clamp(std::round((x1 + x2 - w) / 2), 2.0, kSide - 3.0 - w) + 0.5;
+      const double y = std::clamp(std::round((y1 + y2 - h) / 2), 2.0, kSide - 3.0 - h) + 0.5;
+      cairo_rectangle(cr, x, y, w, h);
+      if (pass == 0) {
+        cairo_set_source_rgba(cr, 0.05, 0.05, 0.05, 0.9);
+        cairo_set_line_width(cr, 3);
+      } else {
+        SetRGB(cr, kSpawnMark);
+        cairo_set_line_width(cr, 1);
+      }
+      cairo_stroke(cr);
+    }
+  // The HQs: a light square in a dark rim over the 2 x 2 tiles each covers, a red heart.
+  const CMapObjectName* hq = FindMapObjectName("hq");
+  for (const CMapSourceObject& o : map.objects) {
+    if (o.sizeClass != hq->sizeClass || o.cell != hq->cell) continue;
+    const double x = o.pos.x * kWorldToPixel, y = o.pos.y * kWorldToPixel;
+    Box(cr, x, y, 6);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_fill(cr);
+    Box(cr, x, y, 4.5);
+    SetRGB(cr, kHqMark);
+    cairo_fill(cr);
+    Box(cr, x, y, 2);
+    SetRGB(cr, kHqHeart);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, 1, 1, kSide - 2, kSide - 2);
+  cairo_set_source_rgba(cr, 0.1, 0.1, 0.08, 0.9);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  *preview = GenFromSurface(surface);
+  cairo_surface_destroy(surface);
+  Vignette(*preview, 0.2f);
+  return true;
+}
+
+void MakePreviews(GenSink& sink, const std::string& contentDir) {
+  // The selection screens' order: Veteran000 .. Veteran007, then the challenges.
+  std::vector<std::pair<std::string, std::string>> previews;  // file, operation
   for (int i = 0; i < 8; ++i)
-    sink.AddImage(GenPack::Graphics, "VetPrev00" + std::to_string(i) + ".dds", Preview(veteran[i]), true);
-  for (int i = 0; i < 6; ++i)
-    sink.AddImage(GenPack::Graphics, "ChaPrev00" + std::to_string(i) + ".dds", Preview(challenge[i]), true);
+    previews.emplace_back("VetPrev00" + std::to_string(i) + ".dds", "Veteran00" + std::to_string(i));
+  const char* const challenges[6] = {"Rescue1", "Rescue2", "Survival1", "Survival2", "Cash1", "Cash2"};
+  for (int i = 0; i < 6; ++i) previews.emplace_back("ChaPrev00" + std::to_string(i) + ".dds", challenges[i]);
+
+  const GenImage atlas = WaTileAtlas(), water = WaWaterBase();
+  for (const auto& [file, operation] : previews) {
+    GenImage preview;
+    std::string error;
+    if (!MissionPreview(contentDir, operation, atlas, water, &preview, &error)) {
+      sink.Fail(file + ": " + error);
+      continue;
+    }
+    sink.AddImage(GenPack::Graphics, file, preview, true);
+  }
 }
 
 }  // namespace screenart

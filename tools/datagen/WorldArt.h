@@ -80,6 +80,15 @@ void WaFillStroke(cairo_t* cr, WaRgb fill, WaRgb line, double width);
 constexpr int kPatchLeft = 4, kPatchTop = 12, kPatchWidth = 24, kPatchHeight = 8;
 std::vector<CMapTile> WaCompiledPatches(int pass);
 
+// The 16 x 16 tile atlas of Tiles.dds, and the water picture that shows through its transparent water cells.
+GenImage WaTileAtlas();
+GenImage WaWaterBase();
+// Tiles x0..x0 + w - 1, y0..y0 + h - 1 of a compiled 32 x 32 map drawn as the game draws them, cell pixels a
+// tile (the atlas's own size by default), over the water.
+constexpr int kTileCellPixels = 64;
+GenImage WaRenderTiles(const GenImage& atlas, const std::vector<CMapTile>& map, int x0, int y0, int w, int h,
+                       const GenImage& water, int cell = kTileCellPixels);
+
 // The parts of the world art.
 void WaMakeTiles(GenSink& sink);
 void WaMakeWater(GenSink& sink);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kCell = 64;  // pixels per atlas cell, one tile on screen
+constexpr int kCell = kTileCellPixels;  // pixels per atlas cell, one tile on screen
 constexpr int kMapSide = 32;  // the editor compiles whole 32 x 32 maps
 constexpr float kBand = 0.40f;  // how far terrain A reaches into the neighbouring B tile
 constexpr float kSoft = 0.11f;  // half width of the soft border
@@ -324,18 +324,21 @@ void DrawConcrete(GenImage& atlas, int type, int ox, int oy) {
   }
 }
 
-// Draws tiles x0..x0 + w - 1, y0..y0 + h - 1 of a 32 x 32 map as the game draws them: each tile's quad
-// samples the atlas between its four texture corners (so a turned cell shows turned), over the water layer.
-GenImage RenderTiles(const GenImage& atlas, const std::vector<CMapTile>& map, int x0, int y0, int w, int h,
-                     const GenImage& water) {
-  GenImage out(w * kCell, h * kCell);
+}  // namespace
+
+// Draws tiles x0..x0 + w - 1, y0..y0 + h - 1 of a 32 x 32 map as the game draws them, cell pixels a tile:
+// each tile's quad samples the atlas between its four texture corners (so a turned cell shows turned),
+// over the water layer at the scale the game lays it.
+GenImage WaRenderTiles(const GenImage& atlas, const std::vector<CMapTile>& map, int x0, int y0, int w, int h,
+                       const GenImage& water, int cell) {
+  GenImage out(w * cell, h * cell);
   for (int ty = 0; ty < h; ++ty) {
     for (int tx = 0; tx < w; ++tx) {
       // Corners top-left, top-right, bottom-left, bottom-right.
       const CVector2* tex = map[size_t(y0 + ty) * kMapSide + x0 + tx].tex;
-      for (int y = 0; y < kCell; ++y) {
-        for (int x = 0; x < kCell; ++x) {
-          const float fx = (x + 0.5f) / kCell, fy = (y + 0.5f) / kCell;
+      for (int y = 0; y < cell; ++y) {
+        for (int x = 0; x < cell; ++x) {
+          const float fx = (x + 0.5f) / cell, fy = (y + 0.5f) / cell;
           const float u = (1 - fy) * ((1 - fx) * tex[0].x + fx * tex[1].x) + fy * ((1 - fx) * tex[2].x + fx * tex[3].x);
           const float v = (1 - fy) * ((1 - fx) * tex[0].y + fx * tex[1].y) + fy * ((1 - fx) * tex[2].y + fx * tex[3].y);
           // Texture row 0 (v = 0) is the atlas picture's bottom row.
@@ -343,8 +346,8 @@ GenImage RenderTiles(const GenImage& atlas, const std::vector<CMapTile>& map, in
           const int ay = std::clamp(int(std::floor((1 - v) * atlas.height)), 0, atlas.height - 1);
           float a;
           const WaRgb c = WaGet(atlas, ax, ay, &a);
-          const int ox = tx * kCell + x, oy = ty * kCell + y;
-          const WaRgb under = WaGet(water, ox % water.width, oy % water.height);
+          const int ox = tx * cell + x, oy = ty * cell + y;
+          const WaRgb under = WaGet(water, ox * kCell / cell % water.width, oy * kCell / cell % water.height);
           WaPut(out, ox, oy, WaMixRgb(under, c, a), 1.f);
         }
       }
@@ -352,11 +355,6 @@ GenImage RenderTiles(const GenImage& atlas, const std::vector<CMapTile>& map, in
   }
   return out;
 }
-
-}  // namespace
-
-// Shared with the water module: the picture that shows through the transparent water cells.
-GenImage WaWaterBase();
 
 std::vector<CMapTile> WaCompiledPatches(int pass) {
   const CompilePass& p = kCompilePasses[pass];
@@ -375,7 +373,7 @@ std::vector<CMapTile> WaCompiledPatches(int pass) {
   return map;
 }
 
-void WaMakeTiles(GenSink& sink) {
+GenImage WaTileAtlas() {
   GenImage atlas(16 * kCell, 16 * kCell);
   std::vector<TerrainTex> terrains;
   for (int t = 0; t < kTerrainCount; ++t) terrains.push_back(MakeTerrain(Terrain(t)));
@@ -429,6 +427,11 @@ void WaMakeTiles(GenSink& sink) {
     const Terrain t = TerrainOfType(cell);
     if (t != kTerrainCount) plain(cell, t);
   }
+  return atlas;
+}
+
+void WaMakeTiles(GenSink& sink) {
+  const GenImage atlas = WaTileAtlas();
   sink.AddImage(GenPack::Graphics, "Tiles.dds", atlas, true);
 
   // One patch of each pass, compiled as the editor compiles the map.
@@ -437,6 +440,7 @@ void WaMakeTiles(GenSink& sink) {
     const CompilePass& pass = kCompilePasses[p];
     sink.AddPreview("Tiles pass " + std::to_string(p + 1) + ": " + TerrainName(int(pass.a)) + " in " +
                         TerrainName(int(pass.b)),
-                    RenderTiles(atlas, WaCompiledPatches(p), kPatchLeft, kPatchTop, kPatchWidth, kPatchHeight, water));
+                    WaRenderTiles(atlas, WaCompiledPatches(p), kPatchLeft, kPatchTop, kPatchWidth, kPatchHeight,
+                                  water));
   }
 }

@@ -1,5 +1,6 @@
 // bk3datagen: draws, synthesises and packs the game's data into data/ and an optional preview sheet.
-//   bk3datagen [--out DIR] [--preview FILE.png]
+//   bk3datagen --content DIR [--out DIR] [--preview FILE.png]
+// The content folder (content/) holds the maps the mission previews show.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -204,26 +205,27 @@ bool WritePreview(const FileSink& sink, const std::string& file) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: bk3datagen [--out DIR] [--preview FILE.png]\n");
+  std::fprintf(stderr, "usage: bk3datagen --content DIR [--out DIR] [--preview FILE.png]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string outDir, previewFile;
+  std::string contentDir, outDir, previewFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
+    if (arg == "--content" && i + 1 < argc) contentDir = argv[++i];
+    else if (arg == "--out" && i + 1 < argc) outDir = argv[++i];
     else if (arg == "--preview" && i + 1 < argc) previewFile = argv[++i];
     else return Usage();
   }
-  if (outDir.empty() && previewFile.empty()) return Usage();
+  if (contentDir.empty() || (outDir.empty() && previewFile.empty())) return Usage();
 
   FileSink sink;
   sink.keepPictures = !previewFile.empty();
   MakeWorldArt(sink);
-  MakeScreenArt(sink);
+  MakeScreenArt(sink, contentDir);
   MakeFontAndText(sink);
   MakeSounds(sink);
   MakeMusic(sink);
