@@ -108,7 +108,8 @@ TEST(MenusE2E, VeteranMissionSetsItsMark) {
   EXPECT_GT(Count(d, 360, 487, 232, 359, Green), 400);
   EXPECT_EQ(Count(d, 716, 843, 232, 359, Green), 0);
   const Rgb hovered = Mean(d, 540, 662, 234, 356), tinted = Mean(d, 718, 840, 234, 356);
-  EXPECT_GT(hovered.g, hovered.r);
+  // A map keeps its green untinted (grass, earth, rock, water alike); the red tint leaves little of it.
+  EXPECT_GT(2 * hovered.g, hovered.r);
   EXPECT_GT(tinted.r, 2 * tinted.g);
 
   MenusClick(d, 780, 300);  // preview 3
