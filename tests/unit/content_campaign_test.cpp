@@ -166,7 +166,9 @@ TEST(ContentLoad, EveryMissionLoadsThroughTheGame) {
         EXPECT_GE(campaign.story.elements.size(), 4u) << e.file;
         for (const CStoryElement& el : campaign.story.elements) {
           EXPECT_LT(el.start, el.end) << e.file;
-          if (!el.isText) EXPECT_TRUE(packFiles.count(el.file)) << e.file << " shows " << el.file;
+          if (!el.isText) {
+            EXPECT_TRUE(packFiles.count(el.file)) << e.file << " shows " << el.file;
+          }
         }
         continue;
       }

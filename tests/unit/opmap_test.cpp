@@ -183,7 +183,9 @@ class OpMapResults : public OpMap {
     campaign.progress = 5;
     const CCampaignEntry& e = campaign.entries[entry];
     PressAt(OnMouseOperationMap, e.x, e.y);
-    if (sub > 0) ASSERT_TRUE(campaign.mission.LoadOperation(sub, campaign.mission.opName, kPack));
+    if (sub > 0) {
+      ASSERT_TRUE(campaign.mission.LoadOperation(sub, campaign.mission.opName, kPack));
+    }
     campaign.entries[entry].subMission = sub;
     campaign.mission.ended = lost ? 1 : 0;
     campaign.cash = 1234;

@@ -38,8 +38,9 @@ class SelectScreens : public ::testing::Test {
 TEST_F(SelectScreens, PackSearchListsRegularDp3FilesSorted) {
   const std::string n238 = std::string(234, 'k') + ".dp3";
   const std::string n239 = std::string(235, 'l') + ".dp3";
-  for (const std::string& name : {"m.dp3", "a.dp3", "b.DP3", "c.dp3.sav", "CampMain_eng.dpX", n238.c_str(), n239.c_str()})
-    WriteFileBytes("data/MyCampagnes/" + std::string(name), "x");
+  for (const std::string& name : {std::string("m.dp3"), std::string("a.dp3"), std::string("b.DP3"),
+                                   std::string("c.dp3.sav"), std::string("CampMain_eng.dpX"), n238, n239})
+    WriteFileBytes("data/MyCampagnes/" + name, "x");
   mkdir("data/MyCampagnes/x.dp3", 0755);
   ASSERT_EQ(symlink("a.dp3", "data/MyCampagnes/link.dp3"), 0);
   ASSERT_EQ(symlink("nowhere", "data/MyCampagnes/broken.dp3"), 0);

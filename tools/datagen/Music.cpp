@@ -285,6 +285,16 @@ float ChordTone(const Chord& c, int k, int low) {
   return root + float((c.minor ? kMinor : kMajor)[k % 5]);
 }
 
+// The chord tone a pattern letter plays, or -1 for a hold or a rest.
+int ToneOfLetter(char c) {
+  switch (c) {
+    case 'R': return 0;
+    case 'O': return 3;
+    case '5': return 2;
+    default: return c >= '0' && c <= '4' ? c - '0' : -1;
+  }
+}
+
 struct Score {
   SynthSong song;
   std::vector<Chord> chords;  // one per bar
@@ -324,7 +334,7 @@ struct Score {
     int begin = from * 16, end = to * 16;
     for (int s = begin; s < end; ++s) {
       char c = pattern[size_t(s - begin) % pattern.size()];
-      int k = c == 'R' ? 0 : c == 'O' ? 3 : c == '5' ? 2 : (c >= '0' && c <= '4') ? c - '0' : -1;
+      const int k = ToneOfLetter(c);
       if (k < 0) continue;
       int len = Held(pattern, begin, s, end);
       float midi = ChordTone(ChordAt(s), k, low);
