@@ -282,7 +282,8 @@ float ChordTone(const Chord& c, int k, int low) {
   float root = InWindow(c.root, low);
   static const int kMajor[5] = {0, 4, 7, 12, 16};
   static const int kMinor[5] = {0, 3, 7, 12, 15};
-  return root + float((c.minor ? kMinor : kMajor)[k % 5]);
+  const int* steps = c.minor ? kMinor : kMajor;
+  return root + float(steps[unsigned(k) % 5u]);
 }
 
 // The chord tone a pattern letter plays, or -1 for a hold or a rest.
