@@ -31,6 +31,10 @@ int Count(const FrameDriver& d, int x1, int x2, int y1, int y2, const std::funct
 bool Yellow(Rgb c) { return c.r > 200 && c.g > 200 && c.b < 90; }
 bool Red(Rgb c) { return c.r > 150 && c.g < 90 && c.b < 90; }
 bool Green(Rgb c) { return c.g > 150 && c.r < 120 && c.b < 120; }
+bool White(Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+// Lit pixels of the results' "Mission: n of m" line, and of the kills line below it.
+int MissionLinePixels(const FrameDriver& d) { return Count(d, 330, 740, 312, 346, White); }
+int KillsLinePixels(const FrameDriver& d) { return Count(d, 390, 740, 352, 386, White); }
 // The mean colour of a rectangle.
 Rgb Mean(const FrameDriver& d, int x1, int x2, int y1, int y2) {
   long r = 0, g = 0, b = 0, n = 0;
@@ -202,6 +206,7 @@ TEST(MenusE2E, CampaignFromTheMainMenuToTheSavegame) {
   MenusPoint(d, 100, 100);
   d.RunFrames(1, 16.0f);
   EXPECT_EQ(Count(d, 552, 818, 600, 632, Red) + Count(d, 552, 818, 600, 632, Yellow), 0);  // no Next
+  EXPECT_GT(MissionLinePixels(d), 0);
   MenusClick(d, 300, 616);  // Retry
   ASSERT_EQ(screenState, ScreenState::Shop);
   EXPECT_EQ(campaign.cash, checkpointCash);
@@ -280,6 +285,10 @@ TEST(MenusE2E, SelfmadePackIsListedAndPlayed) {
   ASSERT_EQ(screenState, ScreenState::Shop);
   ASSERT_TRUE(MenusStartMission(d, true));
   ASSERT_TRUE(MenusWinMission(d, ScreenState::MissionResults));
+  MenusPoint(d, 100, 100);
+  d.RunFrames(1, 16.0f);
+  EXPECT_GT(KillsLinePixels(d), 0);
+  EXPECT_EQ(MissionLinePixels(d), 0);  // a self-made campaign shows no mission count
   MenusClick(d, 500, 716);
   ASSERT_TRUE(MenusSettle(d));
   EXPECT_EQ(campaign.entries[1].done, 1);

@@ -213,6 +213,22 @@ TEST_F(WorldBaseGL, TilesObjectsAndAnEffectCellAtTheirPlaces) {
   ExpectPixel(460 - 64, 600, SheetColour(2, 13));
 }
 
+TEST_F(WorldBaseGL, DestroyedHQShowsItsRuinDestroyedFakeHQIsNotDrawn) {
+  DrawWorld();
+  const Colour ground = Pixel(200, 450);
+  CMapObject& hq = objectManager.hqList[0];  // at (160, 160)
+  hq.destroyed = 1;
+  objectManager.SetTile(1, 0, 2);
+  objectManager.hqList.push_back(EditorObject(15, 800, 150, 100));
+  objectManager.hqList.push_back(EditorObject(15, 200, 450, 0));
+  objectManager.hqList.back().destroyed = 1;
+  DrawWorld();
+  ExpectPixel(160, 160, SheetColour(0, 2));
+  ExpectPixel(200, 120, SheetColour(0, 2));  // still the 128 square, not a 64 one
+  ExpectPixel(800, 150, SheetColour(1, 15));
+  ExpectPixel(200, 450, ground);
+}
+
 TEST_F(WorldBaseGL, PlaceTurretTintsTilesAndTheObjectsDrawnAfterThem) {
   screenState = ScreenState::PlaceTurret;
   DrawWorld();

@@ -1,4 +1,5 @@
-// The game's start-up pieces without a window: settings file, record files, extension test, fades.
+// The game's start-up pieces without a window: settings file, record files, extension test, fades,
+// and the two world resets.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,9 +8,22 @@
 
 #include "GameWorld.h"
 #include "app/GLExtensions.h"
+#include "app/GameAssets.h"
+#include "app/GameInit.h"
 #include "core/GameConfig.h"
 #include "core/GameRecords.h"
+#include "hud/Hud.h"
+#include "mission_fixtures.h"
+#include "screens/ChallengeResults.h"
 #include "screens/ScreenStates.h"
+#include "world/BulletManager.h"
+#include "world/Campaign.h"
+#include "world/EffectManager.h"
+#include "world/EnemyManager.h"
+#include "world/ObjectManager.h"
+#include "world/SpawnList.h"
+#include "world/StrikeManager.h"
+#include "world/TurretManager.h"
 
 namespace {
 
@@ -153,4 +167,76 @@ TEST(GameFade, SwitchesOnceTheTimerPassesTwenty) {
   EXPECT_FLOAT_EQ(fadeTimer, 6.0f);
   FadeStep(700.0f);
   EXPECT_EQ(screenState, third);
+}
+
+TEST(GameReset, MissionResetKeepsWhatWasBuiltGameResetEmptiesTheWorld) {
+  struct Case {
+    bool game;  // ResetGame, else ResetMission
+    int32_t weather;
+    bool rainStopped;
+  };
+  const Case cases[] = {{false, Weather::Rain, true}, {true, Weather::Rain, true}, {true, Weather::Snow, false}};
+  for (const Case& c : cases) {
+    GameWorld world("reset");
+    // A world in the middle of an operation.
+    effectManager.weather = c.weather;
+    campaign.cash = 777;
+    campaign.score = 50.0f;
+    campaign.hqsLost = 1;
+    onlineResult = 3;
+    enemyManager.enemies.resize(2);
+    bulletManager.shots.resize(1);
+    bulletManager.mines.resize(1);
+    turretManager.turrets.resize(2);
+    spawnList.entries.resize(3);
+    strikeManager.strikes.resize(1);
+    effectManager.effects.resize(1);
+    effectManager.particles.resize(1);
+    effectManager.smoke.resize(1);
+    hud.AddMessage(0, 0, 0, 100, 0, "hello");
+    campaign.story.elements.resize(1);
+    campaign.tileMap.strikeStock[2] = 4;
+    campaign.tileMap.type[5] = 77;
+    campaign.tileMap.regions[3].links[0] = 9;
+    campaign.mission.kills = 12;
+    campaign.mission.ended = 1;
+    campaign.mission.cashB = 300;
+    CMapObject ruin = Building(0, 1, 0, 0), fakeRuin = Building(15, 3, 0, 0), oldFakeRuin = Building(14, 4, 0, 0);
+    ruin.destroyed = fakeRuin.destroyed = oldFakeRuin.destroyed = 1;
+    objectManager.hqList = {Building(0, 0, 0, 100), ruin, Building(15, 2, 0, 100), fakeRuin, oldFakeRuin};
+    objectManager.savedHqList = {Building(0, 0, 0, 100)};
+    objectManager.props32 = {Building(6, 5, 0, 10)};
+
+    (c.game ? ResetGame : ResetMission)();
+
+    const std::vector<SoundEvent>& sounds = world.sounds.Events();
+    EXPECT_EQ(sounds.size(), c.rainStopped ? 1u : 0u) << c.game;
+    if (!sounds.empty()) {
+      EXPECT_FALSE(sounds[0].play);
+      EXPECT_EQ(sounds[0].index, sndRain);
+    }
+    EXPECT_EQ(effectManager.weather, c.weather);
+    EXPECT_EQ(campaign.score, 0.0f);
+    EXPECT_EQ(onlineResult, 0);
+    EXPECT_EQ(campaign.cash, 777);
+    EXPECT_TRUE(enemyManager.enemies.empty() && bulletManager.shots.empty() && bulletManager.mines.empty());
+    EXPECT_TRUE(spawnList.entries.empty() && strikeManager.strikes.empty() && hud.messages.empty());
+    EXPECT_TRUE(effectManager.effects.empty() && effectManager.particles.empty() && effectManager.smoke.empty());
+    EXPECT_TRUE(campaign.story.elements.empty());
+    EXPECT_EQ(campaign.mission.kills, 0u);
+    EXPECT_EQ(campaign.mission.ended, 0);
+    EXPECT_EQ(campaign.mission.cashB, 300);
+    EXPECT_EQ(campaign.tileMap.type[5], 77u);  // the map's tiles stay for both
+    EXPECT_EQ(objectManager.savedHqList.size(), 1u);
+
+    // What the player built: kept between missions, gone with the game.
+    EXPECT_EQ(turretManager.turrets.size(), c.game ? 0u : 2u) << c.game;
+    EXPECT_EQ(campaign.tileMap.strikeStock[2], c.game ? 0 : 4) << c.game;
+    EXPECT_EQ(campaign.tileMap.regions[3].links[0], c.game ? kRegionFree : 9) << c.game;
+    EXPECT_EQ(campaign.hqsLost, c.game ? 0u : 1u) << c.game;
+    EXPECT_EQ(objectManager.props32.size(), c.game ? 0u : 1u) << c.game;
+    std::vector<float> left;
+    for (const CMapObject& o : objectManager.hqList) left.push_back(o.pos.x);
+    EXPECT_EQ(left, c.game ? std::vector<float>{} : std::vector<float>({0, 1, 2})) << c.game;  // destroyed decoys go
+  }
 }
