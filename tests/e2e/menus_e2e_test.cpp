@@ -106,14 +106,20 @@ TEST(MenusE2E, VeteranMissionSetsItsMark) {
   StartIn(d, false);
   ChooseMode(d, 1);
   ASSERT_EQ(screenState, ScreenState::VeteranSelect);
+  MenusPoint(d, 100, 100);
+  d.RunFrames(1, 16.0f);
+  const Rgb unhovered = Mean(d, 540, 662, 234, 356);
   MenusPoint(d, 600, 300);  // preview 2 hovered: untinted
   d.RunFrames(1, 16.0f);
   // Preview 1 wears the green frame of its mark, preview 3 neither mark nor highlight.
   EXPECT_GT(Count(d, 360, 487, 232, 359, Green), 400);
   EXPECT_EQ(Count(d, 716, 843, 232, 359, Green), 0);
   const Rgb hovered = Mean(d, 540, 662, 234, 356), tinted = Mean(d, 718, 840, 234, 356);
-  // A map keeps its green untinted (grass, earth, rock, water alike); the red tint leaves little of it.
+  // A map keeps its green untinted (grass, earth, rock, water alike); the red tint leaves little of it,
+  // on the same preview before the mouse came and on the one beside it.
   EXPECT_GT(2 * hovered.g, hovered.r);
+  EXPECT_GT(hovered.g, 2 * unhovered.g);
+  EXPECT_GT(unhovered.r, 2 * unhovered.g);
   EXPECT_GT(tinted.r, 2 * tinted.g);
 
   MenusClick(d, 780, 300);  // preview 3

@@ -128,11 +128,11 @@ void MakeHudPieces(GenSink& sink);
 void MakePortraits(GenSink& sink);
 // The mission previews from the maps of the content sources in contentDir (content/).
 void MakePreviews(GenSink& sink, const std::string& contentDir);
+// The colours of a preview's marks: an HQ's square and heart, the rim of a region waves start from.
+constexpr uint32_t kHqMark = 0xe0dbc7, kHqHeart = 0xbf331f, kSpawnMark = 0xffdb4d;
 // The preview of one veteran or challenge operation (extra/NAME.bkop): its map drawn with the tile atlas
 // over the water picture, HQs and the regions its waves start from marked. False with the message of
 // the source that cannot be read.
-// The colours of a preview's marks: an HQ's square and heart, the rim of a region waves start from.
-constexpr uint32_t kHqMark = 0xe0dbc7, kHqHeart = 0xbf331f, kSpawnMark = 0xffdb4d;
 bool MissionPreview(const std::string& contentDir, const std::string& operation, const GenImage& atlas,
                     const GenImage& water, GenImage* preview, std::string* error);
 void MakeHelpPages(GenSink& sink);
